@@ -1,0 +1,44 @@
+# How a folder becomes a library.
+
+add_library(house_rules INTERFACE)
+target_include_directories(house_rules INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_definitions(house_rules INTERFACE QT_NO_KEYWORDS)
+if(NOT MSVC)
+    target_compile_options(house_rules INTERFACE -Wall -Wextra -Werror -Wno-missing-field-initializers)
+endif()
+
+set(CORE_HEADERS <algorithm> <functional> <map> <memory> <optional> <variant> <vector>
+    <QDateTime> <QHash> <QScopeGuard> <QScopedValueRollback> <QString> <QStringList>)
+set(WIDGET_HEADERS ${CORE_HEADERS} <QAction> <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QDateTimeEdit>
+    <QDialog> <QGroupBox> <QKeyEvent> <QLabel> <QLineEdit> <QListWidget> <QMenu> <QPainter> <QPlainTextEdit>
+    <QPointer> <QPushButton> <QSpinBox> <QTabWidget> <QTableView>)
+
+function(zumis_layer name folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${folder}/*.cpp)
+    list(REMOVE_ITEM sources shell/main.cpp)
+    if(NOT sources)
+        file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+        set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC house_rules ${ARGN})
+    set_target_properties(${name} PROPERTIES ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+    if(name MATCHES "^(core|db|dataset|io)$")
+        target_precompile_headers(${name} PRIVATE ${CORE_HEADERS})
+    elseif(name MATCHES "^(sales|stock|finance)$")
+        target_precompile_headers(${name} REUSE_FROM foundation)
+    else()
+        target_precompile_headers(${name} PRIVATE ${WIDGET_HEADERS})
+    endif()
+endfunction()
+
+# Compiles the SQL, icons and report formats below the given folders in, under their paths in the tree.
+function(zumis_resources name)
+    foreach(folder ${ARGN})
+        file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+            ${folder}/*.sql ${folder}/*.svg ${folder}/*.qss ${folder}/*.QR2)
+        if(files)
+            qt_add_resources(${name} ${folder}_files PREFIX / FILES ${files})
+        endif()
+    endforeach()
+endfunction()

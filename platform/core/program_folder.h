@@ -1,0 +1,14 @@
+// The folder that holds the installed program and the workstation's files.
+#pragma once
+
+#include <QString>
+
+namespace zumis {
+
+/// $ZUMIS_HOME, by default "ZuMis" in the user's data folder. It exists and ends in a separator.
+QString programFolder();
+
+/// Where a fixed drive path such as "C:\support\" lies: off Windows, under that name in the program folder.
+QString drivePath(const QString& path);
+
+} // namespace zumis
