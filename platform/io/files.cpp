@@ -1,0 +1,39 @@
+#include "platform/io/files.h"
+
+#include "platform/core/errors.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace zumis {
+
+QByteArray readWholeFile(const QString& path) {
+    QFile file(path);
+    // A device or a pipe could be read for ever.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        throw Error("無法開啟檔案：" + path);
+    if (file.size() > largestInputBytes)
+        throw Error("檔案太大：" + path);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        throw Error("無法讀取檔案：" + path);
+    return bytes;
+}
+
+void writeWholeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw Error("無法寫入檔案：" + path);
+}
+
+QString decodeText(const QByteArray& bytes) {
+    QStringDecoder unicode(QStringConverter::encodingForData(bytes).value_or(QStringDecoder::Utf8),
+                           QStringDecoder::Flag::Stateless);
+    const QString text = unicode(bytes);
+    if (!unicode.hasError())
+        return text;
+    return QStringDecoder("windows-950")(bytes);
+}
+
+} // namespace zumis
