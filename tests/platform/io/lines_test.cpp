@@ -25,8 +25,8 @@ TEST(Http, ADownloadIsWholeOrLeavesTheOldFile) {
     qint64 received = 0;
     downloadFile(server.url("/whole"), target, [&](qint64 bytes, qint64) { received = bytes; });
     EXPECT_EQ(received, program.size());
-    for (const QUrl& url : {server.url("/cut"), server.url("/missing"), QUrl("tool"), QUrl::fromLocalFile(target),
-                            QUrl("http://127.0.0.1:1/")})
+    for (const QUrl& url : {server.url("/cut"), server.url("/missing"), QUrl("tool"),
+                            QUrl::fromLocalFile(target), QUrl("http://127.0.0.1:1/")})
         EXPECT_THROW(downloadFile(url, target), Error) << url.toString().toStdString();
     EXPECT_TRUE(readWholeFile(target) == program);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"tool"});

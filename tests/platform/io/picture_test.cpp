@@ -22,7 +22,8 @@ QImage painted(const Picture& picture, const QRectF& box) {
 
 /// "0|LINE|10|5" stands for four lines of a file.
 QByteArray dxfWith(const QByteArray& entities, const QByteArray& blocks = {}) {
-    return QByteArray("0|SECTION|2|BLOCKS|" + blocks + "0|ENDSEC|0|SECTION|2|ENTITIES|" + entities + "|0|ENDSEC|0|EOF|")
+    return QByteArray("0|SECTION|2|BLOCKS|" + blocks + "0|ENDSEC|0|SECTION|2|ENTITIES|" + entities +
+                      "|0|ENDSEC|0|EOF|")
         .replace('|', "\r\n");
 }
 
@@ -133,7 +134,9 @@ TEST(Drawings, OddValuesAnywhereGiveAPictureOrAnError) {
         QByteArrayList values = shapes[round % (std::size(shapes) - 1)].entities.split('|');
         for (int hit = 0; hit < 2; ++hit)
             values[random() % values.size()] = odd[random() % std::size(odd)];
-        shown += quietly([&] { Picture::fromData(dxfWith(values.join('|'), unitBlock)).toImage({200, 200}); });
+        shown += quietly([&] {
+            Picture::fromData(dxfWith(values.join('|'), unitBlock)).toImage({200, 200});
+        });
     }
     EXPECT_GT(shown, 0);
 }

@@ -27,10 +27,11 @@ protected:
     }
 
     QString handMadeXlsx(const QByteArray& sheet) const {
-        return file("made.xlsx",
-                    zipped({{"xl/workbook.xml", R"(<workbook><sheet name="A" id="r1"/></workbook>)"},
-                            {"xl/_rels/workbook.xml.rels", R"(<R Id="r1" Type="x/worksheet" Target="/s.xml"/>)"},
-                            {"s.xml", sheet}}));
+        return file(
+            "made.xlsx",
+            zipped({{"xl/workbook.xml", R"(<workbook><sheet name="A" id="r1"/></workbook>)"},
+                    {"xl/_rels/workbook.xml.rels", R"(<R Id="r1" Type="x/worksheet" Target="/s.xml"/>)"},
+                    {"s.xml", sheet}}));
     }
 
 private:
@@ -83,9 +84,10 @@ TEST_F(SheetFiles, XlsxCellsMayBeInlineUnnumberedAndNoisy) {
 }
 
 TEST_F(SheetFiles, HostileWorkbooksAreRefused) {
-    for (const char* sheet : {R"(<s><row r="1000000"><c r="XFD1000000"><v>1</v></c></row></s>)",
-                              R"(<s><row><c t="s"><v>5</v></c></row></s>)", R"(<s><row r="-4"><c><v>1</v></c></row></s>)",
-                              R"(<!DOCTYPE s [<!ENTITY a "aaaa">]><s>&a;</s>)", "<s><row><c>"})
+    for (const char* sheet :
+         {R"(<s><row r="1000000"><c r="XFD1000000"><v>1</v></c></row></s>)",
+          R"(<s><row><c t="s"><v>5</v></c></row></s>)", R"(<s><row r="-4"><c><v>1</v></c></row></s>)",
+          R"(<!DOCTYPE s [<!ENTITY a "aaaa">]><s>&a;</s>)", "<s><row><c>"})
         EXPECT_THROW(readSpreadsheet(handMadeXlsx(sheet)), Error) << sheet;
     for (const char* bytes : {"", "PK", "just some text"})
         EXPECT_THROW(readSpreadsheet(file("foreign.xlsx", bytes)), Error) << bytes;
