@@ -27,7 +27,8 @@ TEST(Currency, IsExactToTheLastDigitAndRaisesBeyondIt) {
     EXPECT_THROW(922337203685477.5807_c + 0.0001_c, Error);
     EXPECT_THROW(40000000_c * 30000000_c, Error);
     EXPECT_THROW(1_c / 0, Error);
-    for (const QString text : {"", "-", ".", "1.2.3", "1,234", "1e3", "99999999999999999999999999999999999999999"})
+    for (const QString text :
+         {"", "-", ".", "1.2.3", "1,234", "1e3", "99999999999999999999999999999999999999999"})
         EXPECT_FALSE(Currency::parse(text)) << text.toStdString();
     EXPECT_EQ(Currency::parse(u" -.00005 "), -0.0001_c);
 }

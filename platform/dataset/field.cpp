@@ -1,0 +1,83 @@
+#include "platform/dataset/field.h"
+
+#include "platform/core/number_format.h"
+#include "platform/core/text.h"
+#include "platform/dataset/data_set.h"
+
+namespace zumis {
+
+const Value& Field::value() const {
+    return set_.valueOf(*this);
+}
+
+const Value& Field::oldValue() const {
+    return set_.oldValueOf(*this);
+}
+
+Field& Field::operator=(const Value& value) {
+    set_.assign(*this, value, true);
+    return *this;
+}
+
+void Field::setQuietly(const Value& value) {
+    set_.assign(*this, value, false);
+}
+
+Value Field::converted(const Value& value) const {
+    if (value.isNull() || (value.isEmpty() && !isText() && type() != FieldType::Blob))
+        return {};
+    switch (type()) {
+    case FieldType::Text:
+        return size() > 0 ? leftCharacters(value.text(), size()) : value.text();
+    case FieldType::Memo:
+        return value.text();
+    case FieldType::Integer:
+        return value.integer();
+    case FieldType::Number:
+        return size() > 0 ? value.num().rounded(size()) : value.num();
+    case FieldType::Real:
+        return value.real();
+    case FieldType::Date:
+        return value.date();
+    case FieldType::DateTime:
+        return {value.date(), value.time()};
+    case FieldType::Time:
+        return value.time();
+    case FieldType::Blob:
+        break;
+    }
+    return value.bytes();
+}
+
+QString Field::displayText() const {
+    if (secret)
+        return isEmpty() ? "" : "********";
+    if (onGetText)
+        return onGetText(*this);
+    if (isNull() || type() == FieldType::Blob)
+        return {};
+    if (isNumeric())
+        return type() == FieldType::Real ? formatReal(displayFormat, real())
+                                         : formatNumber(displayFormat, num());
+    if (isDate() && (date() == noDate || date() == zeroDate))
+        return {};
+    if (isText() ||
+        (displayFormat.isEmpty() && (type() != FieldType::DateTime || value().time() == QTime(0, 0))))
+        return text();
+    return formatDate(displayFormat.isEmpty() ? "yyyy/mm/dd hh:mm" : displayFormat, date(), value().time());
+}
+
+QString Field::editText() const {
+    return secret || (isDate() && (date() == noDate || date() == zeroDate)) ? QString() : text();
+}
+
+void Field::setEditText(const QString& text) {
+    QString typed = isText() ? text : text.trimmed();
+    if (isNumeric())
+        typed.remove(u',');
+    if (isDate() && typed.size() == 8 && typed.toInt() > 0)
+        typed.insert(6, u'/').insert(4, u'/');
+    *this = isDate() && typed.isEmpty() ? Value(noDate) : Value(typed);
+}
+
+} // namespace zumis

@@ -1,0 +1,135 @@
+#include "platform/db/connection.h"
+
+#include "platform/db/engine.h"
+#include "platform/db/statement.h"
+#include "platform/db/transaction.h"
+
+namespace zumis::db {
+namespace {
+
+constexpr int pageSize = 8192;
+constexpr int mostCachedStatements = 400;
+// Temporary blobs live as long as the transaction that read them.
+constexpr int readsPerReader = 2000;
+
+QByteArray attachParameters(const Account& account, bool create) {
+    QByteArray block(1, isc_dpb_version1);
+    const auto add = [&](char tag, const QByteArray& value) {
+        block += tag + (static_cast<char>(std::min<qsizetype>(value.size(), 255)) + value.left(255));
+    };
+    add(isc_dpb_utf8_filename, {});
+    add(isc_dpb_lc_ctype, "UTF8");
+    add(isc_dpb_user_name, account.user.isEmpty() ? "SYSDBA" : account.user.toUtf8());
+    if (!account.password.isEmpty())
+        add(isc_dpb_password, account.password.toUtf8());
+    if (!account.role.isEmpty())
+        add(isc_dpb_sql_role_name, account.role.toUtf8());
+    if (create) {
+        add(isc_dpb_sql_dialect, QByteArray(1, SQL_DIALECT_V6));
+        add(isc_dpb_set_db_charset, "UTF8");
+        add(isc_dpb_page_size, QByteArray(1, pageSize % 256) + char(pageSize / 256));
+        add(isc_dpb_force_write, QByteArray(1, 1));
+    }
+    return block;
+}
+
+} // namespace
+
+Connection::Connection() : reader_(std::make_unique<Transaction>(*this, Transaction::ReadOnly)) {}
+
+Connection::~Connection() {
+    afterDisconnect = nullptr;
+    disconnect();
+    for (Transaction* transaction : std::exchange(transactions_, {}))
+        transaction->connection_ = nullptr;
+}
+
+void Connection::connect(const QString& name, const Account& account) {
+    attach(name, account, false);
+}
+
+void Connection::create(const QString& name, const Account& account) {
+    attach(name, account, true);
+}
+
+void Connection::attach(const QString& name, const Account& account, bool create) {
+    const QByteArray path = name.toUtf8();
+    disconnect();
+    name_ = QString::fromUtf8(path);
+    const QByteArray parameters = attachParameters(account, create);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(parameters.constData());
+    const engine::Reference<Firebird::IProvider> provider(engine::master().getDispatcher());
+    attachment_ = engine::call([&](auto* status) {
+        return create ? provider->createDatabase(status, path.constData(), parameters.size(), bytes)
+                      : provider->attachDatabase(status, path.constData(), parameters.size(), bytes);
+    });
+    if (afterConnect)
+        afterConnect();
+}
+
+void Connection::disconnect() {
+    if (!attachment_)
+        return;
+    for (std::size_t i = 0; i < transactions_.size(); ++i)
+        transactions_[i]->connectionClosing();
+    releaseMetadata();
+    if (!quietly([&] { engine::call([&](auto* status) { attachment_->detach(status); }); }))
+        attachment_->release();
+    attachment_ = nullptr;
+    if (afterDisconnect)
+        afterDisconnect();
+}
+
+bool Connection::namesServer(const QString& name) {
+    return name.indexOf(u':') > 1 || name.startsWith("\\\\");
+}
+
+Firebird::IAttachment& Connection::attachment() const {
+    if (!attachment_)
+        throw DatabaseError("資料庫尚未連線");
+    return *attachment_;
+}
+
+Transaction& Connection::reader() {
+    if (++readsSinceRenewal_ % readsPerReader == 0)
+        reader_->rollback();
+    return *reader_;
+}
+
+std::shared_ptr<Statement> Connection::prepare(const QString& sql) {
+    if (auto known = statements_.value(sql))
+        return known;
+    if (statements_.size() >= mostCachedStatements)
+        statements_.clear();
+    auto statement = std::make_shared<Statement>(*this, sql);
+    if (statement->kind() != Statement::Definition)
+        statements_.insert(sql, statement);
+    return statement;
+}
+
+void Connection::releaseMetadata() {
+    statements_.clear();
+    tables_.clear();
+    reader_->rollback();
+}
+
+const TableInfo& Connection::table(const QString& name) {
+    if (const auto known = tables_.find(name); known != tables_.end())
+        return known->second;
+    const auto column = [&](const QString& sql) {
+        QStringList names;
+        for (const Record& row : reader().select(sql, {name}))
+            names << row[0].text();
+        return names;
+    };
+    TableInfo info{column("select s.rdb$field_name from rdb$relation_constraints c"
+                          " join rdb$index_segments s on s.rdb$index_name = c.rdb$index_name"
+                          " where c.rdb$relation_name = ? and c.rdb$constraint_type = 'PRIMARY KEY'"
+                          " order by s.rdb$field_position"),
+                   column("select r.rdb$field_name from rdb$relation_fields r"
+                          " join rdb$fields f on f.rdb$field_name = r.rdb$field_source"
+                          " where r.rdb$relation_name = ? and f.rdb$computed_blr is not null")};
+    return tables_[name] = std::move(info);
+}
+
+} // namespace zumis::db

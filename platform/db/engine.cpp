@@ -1,0 +1,82 @@
+#include "platform/db/engine.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace zumis::db {
+namespace engine {
+namespace {
+
+#ifdef FIREBIRD_INTL_MODULE
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void keepCurrent(const QString& path, const QByteArray& content) {
+    QSaveFile file(path);
+    if (contentOf(path) != content && file.open(QIODevice::WriteOnly) && file.write(content) >= 0)
+        file.commit();
+}
+
+// The folder belongs to the user and not to the program folder, because processes that open one file
+// coordinate only when they share their lock folder.
+void configureEmbeddedEngine() {
+    if (qEnvironmentVariableIsSet("FIREBIRD"))
+        return;
+    const QString root =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/ZuMis/firebird";
+    QDir().mkpath(root + "/intl");
+    QDir().mkpath(root + "/lock");
+    keepCurrent(root + "/intl/libfbintl.so", contentOf(FIREBIRD_INTL_MODULE));
+    keepCurrent(root + "/firebird.conf", "ServerMode = SuperClassic\n"
+                                         "Providers = Remote,Engine12\n"
+                                         "DefaultDbCachePages = 4096\n"
+                                         "TempCacheLimit = 32M\n"
+                                         "ConnectionTimeout = 15\n");
+    qputenv("FIREBIRD", QFile::encodeName(root));
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(root + "/lock"));
+    qputenv("FIREBIRD_TMP", QFile::encodeName(root));
+}
+#else
+void configureEmbeddedEngine() {}
+#endif
+
+} // namespace
+
+Firebird::IMaster& master() {
+    static Firebird::IMaster* const instance =
+        (configureEmbeddedEngine(), Firebird::fb_get_master_interface());
+    return *instance;
+}
+
+Status& status() {
+    static Status instance(master().getStatus());
+    return instance;
+}
+
+void raise(const Firebird::FbException& failure, const QString& sql) {
+    char text[4096];
+    master().getUtilInterface()->formatStatus(text, sizeof text, failure.getStatus());
+    QList<qint64> codes;
+    for (const intptr_t* entry = failure.getStatus()->getErrors(); *entry != isc_arg_end;
+         entry += *entry == isc_arg_cstring ? 3 : 2)
+        if (*entry == isc_arg_gds)
+            codes << entry[1];
+    status().init();
+    throw DatabaseError(QString::fromUtf8(text), codes, sql);
+}
+
+} // namespace engine
+
+bool DatabaseError::isDuplicateKey() const {
+    return codes.contains(isc_unique_key_violation) || codes.contains(isc_no_dup);
+}
+
+bool DatabaseError::isLockConflict() const {
+    return codes.contains(isc_deadlock) || codes.contains(isc_lock_timeout) ||
+           codes.contains(isc_lock_conflict);
+}
+
+} // namespace zumis::db
