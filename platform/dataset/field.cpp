@@ -72,12 +72,18 @@ QString Field::editText() const {
 }
 
 void Field::setEditText(const QString& text) {
-    QString typed = isText() ? text : text.trimmed();
-    if (isNumeric())
-        typed.remove(u',');
-    if (isDate() && typed.size() == 8 && typed.toInt() > 0)
+    if (isDate())
+        *this = dateFromTyping(text);
+    else
+        *this = isNumeric() ? text.trimmed().remove(u',') : text;
+}
+
+Value dateFromTyping(const QString& text) {
+    QString typed = text.trimmed();
+    if (typed.size() == 8 && typed.toInt() > 0)
         typed.insert(6, u'/').insert(4, u'/');
-    *this = isDate() && typed.isEmpty() ? Value(noDate) : Value(typed);
+    const Value date = typed.isEmpty() ? Value(noDate) : Value(typed);
+    return {date.date(), date.time()};
 }
 
 } // namespace zumis

@@ -91,4 +91,7 @@ private:
     bool declared_ = false;
 };
 
+/// Reads a date as the user may type it: also as eight digits, and blank for "no date". Raises an Error.
+Value dateFromTyping(const QString& text);
+
 } // namespace zumis

@@ -1,0 +1,41 @@
+// The one seam for everything that waits for the user or leaves the program, so that tests can answer it.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QDialog;
+
+namespace zumis {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    /// A box with an OK button.
+    virtual void message(const QString& title, const QString& text);
+    /// A box with Yes and No.
+    virtual bool confirm(const QString& text);
+    /// Nothing after Cancel.
+    virtual std::optional<QString> input(const QString& title, const QString& prompt, const QString& initial,
+                                         bool masked = false, bool upperCase = false);
+    /// An empty path after Cancel. `filter` is in Qt's form: "CSV (*.csv)".
+    virtual QString openFile(const QString& title, const QString& start, const QString& filter);
+    virtual QString saveFile(const QString& title, const QString& start, const QString& filter);
+    virtual QString chooseFolder(const QString& title, const QString& start);
+    /// Shows a dialog modally and returns its result.
+    virtual int run(QDialog& dialog);
+
+    /// Hands a file or an address to the desktop's program for it.
+    virtual bool open(const QUrl& target);
+    virtual bool startProgram(const QString& program, const QStringList& arguments = {});
+    virtual void beep();
+};
+
+Dialogs& dialogs();
+/// Null brings the real ones back.
+void setDialogs(Dialogs* replacement);
+
+} // namespace zumis

@@ -1,0 +1,67 @@
+#include "platform/widgets/theme.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QTranslator>
+
+namespace zumis {
+namespace {
+
+/// Fusion, with boxes that cannot be changed set off from those that can.
+class CalmStyle : public QProxyStyle {
+public:
+    CalmStyle() : QProxyStyle("Fusion") {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (element != PE_PanelLineEdit || !frame || !(option->state & State_ReadOnly) ||
+            option->state & State_HasFocus)
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        QStyleOptionFrame muted = *frame;
+        muted.palette.setColor(QPalette::Base, QColor(0xec, 0xef, 0xf3));
+        QProxyStyle::drawPrimitive(element, &muted, painter, widget);
+    }
+};
+
+QPalette calmPalette() {
+    QPalette palette(QColor(0xf1, 0xf3, 0xf6), QColor(0xf1, 0xf3, 0xf6));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, QColor(0x1f, 0x29, 0x37));
+        palette.setColor(QPalette::Disabled, role, QColor(0x98, 0xa0, 0xab));
+    }
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(0xf7, 0xf9, 0xfb));
+    palette.setColor(QPalette::Midlight, QColor(0xe3, 0xea, 0xf2));
+    palette.setColor(QPalette::Mid, QColor(0xd3, 0xd9, 0xe1));
+    palette.setColor(QPalette::Highlight, QColor(0x2f, 0x6f, 0xb5));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x66, 0x70, 0x7e));
+    return palette;
+}
+
+} // namespace
+
+void applyTheme() {
+    QApplication::setStyle(new CalmStyle);
+    QApplication::setPalette(calmPalette());
+    QFont font;
+    font.setFamilies({"Noto Sans CJK TC", "Microsoft JhengHei UI"});
+    font.setPointSize(10);
+    QApplication::setFont(font);
+
+    const QLocale taiwan(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan);
+    QLocale::setDefault(taiwan);
+    auto* translator = new QTranslator(qApp);
+    if (translator->load("qtbase_zh_TW", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+QIcon icon(const QString& name) {
+    return QIcon(":/platform/widgets/icons/" + name + ".svg");
+}
+
+} // namespace zumis
