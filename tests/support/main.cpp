@@ -1,3 +1,5 @@
+#include "platform/widgets/theme.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -5,5 +7,6 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     const QApplication application(argc, argv);
+    zumis::applyTheme();
     return RUN_ALL_TESTS();
 }

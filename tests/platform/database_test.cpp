@@ -1,0 +1,78 @@
+#include "platform/db/event_alerter.h"
+#include "platform/db/statement.h"
+#include "tests/support/database_test.h"
+
+#include <QTest>
+
+namespace zumis::test {
+namespace {
+
+using Database = DatabaseTest;
+
+TEST(SqlText, FindsParametersOutsideStringsCommentsAndBodies) {
+    const db::ParameterisedSql sql("select ':no', :B /* :no */ from t where a = :a and b = :b -- ?\n and c = ?");
+    EXPECT_EQ(sql.names, QStringList({"B", "A", "?2"}));
+    EXPECT_EQ(sql.occurrences, QList<int>({0, 1, 0, 2}));
+    EXPECT_EQ(db::ParameterisedSql("execute block (x int = :p) as begin y = :x; end").names, QStringList("P"));
+}
+
+TEST(SqlText, ReplacesOnlyTheOutermostClauses) {
+    const QString select = "select (select 1 from b where x order by y) from a where 'order by' group by 1 order by 2";
+    EXPECT_EQ(db::withOrder(db::withWhere(select, "where z"), "3").simplified(),
+              "select (select 1 from b where x order by y) from a where z group by 1 order by 3");
+    EXPECT_EQ(db::withWhere("select 1 from a order by 1", "where z").simplified(), "select 1 from a where z order by 1");
+}
+
+TEST_F(Database, CarriesEveryTypeExactly) {
+    execute("create table t (n numeric(18,4), r numeric(9,3), s varchar(4), c char(3), d date, m timestamp,"
+            " memo blob sub_type text, data blob)");
+    const Values row{922337203685477.5807_c, -1.235_c, "許功蓋𠀀", "Y", noDate, Value(QDate(2024, 3, 5), QTime(1, 2, 3)),
+                     QString("長").repeated(40000), QByteArray("\0\xff", 2)};
+    execute("insert into t values (?,?,?,?,?,?,?,?)", row);
+    EXPECT_TRUE(select("select * from t").at(0).values() == row);
+
+    const QString tooLong(9000, u'許');
+    EXPECT_EQ(scalar("select count(*) from t where s = ? or s like ?", {tooLong, tooLong}), 0);
+    EXPECT_EQ(scalar("select count(*) from t where s like ?", {"%許%功%蓋%"}), 1);
+    EXPECT_EQ(scalar("select count(*) from jsacustm where custno = ?", {tooLong}), 0);
+    EXPECT_THROW(execute("insert into t (s) values (?)", {"12345"}), db::DatabaseError);
+}
+
+TEST_F(Database, KeepsOnlyWhatIsCommittedAndHoldsNothingWhileReading) {
+    db::Transaction work(connection());
+    work.select("select * from jsacustm");
+    EXPECT_FALSE(work.active());
+    {
+        const db::UnitOfWork unfinished(work);
+        work.execute("insert into jsacustm (custno) values ('A')");
+        EXPECT_EQ(scalar("select count(*) from jsacustm"), 0);
+    }
+    work.execute("insert into jsacustm (custno) values ('B')");
+    try {
+        work.execute("insert into jsacustm (custno) values ('B')");
+        ADD_FAILURE();
+    } catch (const db::DatabaseError& error) {
+        EXPECT_TRUE(error.isDuplicateKey());
+    }
+    work.commit();
+    EXPECT_EQ(rows("select custno from jsacustm"), QStringList("B"));
+    EXPECT_EQ(scalar("select mon$forced_writes from mon$database"), 1);
+}
+
+TEST_F(Database, DeliversEventsOnThisThreadUntilDisconnected) {
+    db::Connection listening;
+    listening.connect(databasePath());
+    int alerts = 0;
+    const db::EventAlerter alerter(listening, "MSG王", [&] { ++alerts; });
+    for (const int expected : {1, 2, 3}) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return alerts == expected; }));
+        if (expected == 3)
+            listening.disconnect();
+        execute("execute block as begin post_event 'MSG王'; end");
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(alerts, 3);
+}
+
+} // namespace
+} // namespace zumis::test
