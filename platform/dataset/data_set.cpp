@@ -124,7 +124,11 @@ void DataSet::reopen() {
     open();
 }
 
-void DataSet::replaceRows(std::vector<Values> rows, const std::vector<int>& key, Bookmark wanted) {
+Values DataSet::storedRow() const {
+    return isEmpty() ? Values() : editing() ? before_ : visible_[current_]->values;
+}
+
+void DataSet::replaceRows(std::vector<Values> rows, const std::vector<int>& key, const Values& wanted) {
     requireOpen();
     const auto keyOf = [&](const Values& values) {
         QString text;
@@ -138,13 +142,18 @@ void DataSet::replaceRows(std::vector<Values> rows, const std::vector<int>& key,
     for (const auto& row : std::exchange(rows_, {}))
         if (!key.empty())
             known.insert(keyOf(row->values), row->id);
+    const QString wantedKey = wanted.empty() ? QString() : keyOf(wanted);
+    Bookmark wantedRow = 0;
     for (Values& values : rows) {
-        const Bookmark id = known.take(keyOf(values));
+        const QString rowKey = keyOf(values);
+        const Bookmark id = known.take(rowKey);
         rows_.push_back(std::make_unique<Row>(Row{std::move(values), id ? id : ++lastId_}));
+        if (wantedRow == 0 && rowKey == wantedKey)
+            wantedRow = rows_.back()->id;
     }
     const int previous = current_;
     applyFilter();
-    const int found = indexOfBookmark(wanted);
+    const int found = indexOfBookmark(wantedRow);
     current_ = found >= 0 ? found : std::min(std::max(previous, 0), recordCount() - 1);
     bof_ = false;
     setState(Browse);

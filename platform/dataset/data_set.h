@@ -173,8 +173,10 @@ protected:
     /// The columns are asked for again when they are next needed.
     void forgetColumns() { described_ = false; }
     /// Exchanges the rows of an open set, dropping a pending edit. A row whose `key` columns are as before
-    /// keeps its bookmark, and the set goes to `wanted` if that is among them.
-    void replaceRows(std::vector<Values> rows, const std::vector<int>& key, Bookmark wanted);
+    /// keeps its bookmark, and the set goes to the one whose key is that of `wanted`.
+    void replaceRows(std::vector<Values> rows, const std::vector<int>& key, const Values& wanted);
+    /// The current row as it is stored; empty when there is none.
+    Values storedRow() const;
     /// The values of every row, those that the filter hides too.
     std::vector<Values> allRows() const;
     /// Closes without asking `beforeClose`.

@@ -112,7 +112,7 @@ void Query::setOrder(const QString& columns) {
         compose();
     });
     if (active())
-        reload(bookmark());
+        reload(storedRow());
     undo.dismiss();
 }
 
@@ -164,31 +164,31 @@ void Query::refresh() {
     if (!active())
         return open();
     settle();
-    reload(bookmark());
+    reload(storedRow());
 }
 
-void Query::reload(Bookmark wanted) {
+void Query::reload(const Values& wanted) {
     const std::vector<int>& key = target().key;
     replaceRows(fetch(), key.empty() ? std::vector{0} : key, wanted);
 }
 
 void Query::aboutToChange() {
     if (!rowBeforeChanges_)
-        rowBeforeChanges_ = bookmark();
+        rowBeforeChanges_.emplace(bookmark(), storedRow());
 }
 
 void Query::transactionEnded(bool committed) {
-    const Bookmark wanted = std::exchange(rowBeforeChanges_, {}).value_or(bookmark());
+    const auto wanted = std::exchange(rowBeforeChanges_, {}).value_or(std::pair(bookmark(), Values()));
     const bool written = std::exchange(written_, false);
     if (committed || !active())
         return;
     const Bookmark shown = bookmark();
     cancel();
     // Without a connection the rows cannot be read again, and must not stay on show as if they were stored.
-    if (written && active() && !quietly([&] { reload(wanted); }))
+    if (written && active() && !quietly([&] { reload(wanted.second); }))
         shut();
     else if (!written && active() && bookmark() != shown)
-        goToBookmark(wanted);
+        goToBookmark(wanted.first);
 }
 
 void Query::connectionClosing() {

@@ -82,7 +82,7 @@ private:
     const Target& target();
     QString keyCondition(const Values& row, Values& values);
     qint64 runGiven(const QString& sql, const Values& old, const Values& row);
-    void reload(Bookmark wanted);
+    void reload(const Values& wanted);
 
     std::vector<db::Column> describe() override;
     std::vector<Values> fetch() override;
@@ -108,7 +108,7 @@ private:
     QStringList key_;
     std::optional<Target> target_;
     /// The row to return to when the changes are rolled back.
-    std::optional<Bookmark> rowBeforeChanges_;
+    std::optional<std::pair<Bookmark, Values>> rowBeforeChanges_;
     bool written_ = false;
     std::unique_ptr<MasterLink> master_;
 };

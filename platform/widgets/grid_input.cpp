@@ -36,6 +36,10 @@ bool Grid::handle(QEvent& event) {
             deliver(*editor_, event);
         return true;
     }
+    case QEvent::FocusIn:
+        if (static_cast<QFocusEvent&>(event).reason() == Qt::TabFocusReason && !readOnly)
+            selectFirstColumn();
+        return ControlBase::handle(event);
     case QEvent::MouseButtonPress:
         pressed(static_cast<QMouseEvent&>(event));
         return true;

@@ -20,14 +20,16 @@ protected:
     }
 
     db::Transaction work{connection()};
-    Query items{work, "select i.itemno, i.itname, i.itprice, i.itthisqty, 'x' as note from jsaitemm i order by 1"};
+    Query items{work,
+                "select i.itemno, i.itname, i.itprice, i.itthisqty, 'x' as note from jsaitemm i order by 1"};
 };
 
 TEST_F(DataSets, FiresItsEventsInOrderAndDropsAnUntouchedNewRow) {
     QStringList events;
     const std::pair<Handler&, const char*> handlers[] = {
-        {items.beforeInsert, "beforeInsert"}, {items.afterInsert, "afterInsert"}, {items.afterScroll, "scroll"},
-        {items.beforeEdit, "beforeEdit"},     {items.afterEdit, "afterEdit"},     {items.beforePost, "beforePost"},
+        {items.beforeInsert, "beforeInsert"}, {items.afterInsert, "afterInsert"},
+        {items.afterScroll, "scroll"},        {items.beforeEdit, "beforeEdit"},
+        {items.afterEdit, "afterEdit"},       {items.beforePost, "beforePost"},
         {items.afterPost, "afterPost"}};
     for (const auto& [handler, name] : handlers)
         handler = [&, name = name] { events << name; };

@@ -1,6 +1,6 @@
+#include "tests/support/database_test.h"
 #include "platform/db/event_alerter.h"
 #include "platform/db/statement.h"
-#include "tests/support/database_test.h"
 
 #include <QTest>
 
@@ -10,24 +10,34 @@ namespace {
 using Database = DatabaseTest;
 
 TEST(SqlText, FindsParametersOutsideStringsCommentsAndBodies) {
-    const db::ParameterisedSql sql("select ':no', :B /* :no */ from t where a = :a and b = :b -- ?\n and c = ?");
+    const db::ParameterisedSql sql(
+        "select ':no', :B /* :no */ from t where a = :a and b = :b -- ?\n and c = ?");
     EXPECT_EQ(sql.names, QStringList({"B", "A", "?2"}));
     EXPECT_EQ(sql.occurrences, QList<int>({0, 1, 0, 2}));
-    EXPECT_EQ(db::ParameterisedSql("execute block (x int = :p) as begin y = :x; end").names, QStringList("P"));
+    EXPECT_EQ(db::ParameterisedSql("execute block (x int = :p) as begin y = :x; end").names,
+              QStringList("P"));
 }
 
 TEST(SqlText, ReplacesOnlyTheOutermostClauses) {
-    const QString select = "select (select 1 from b where x order by y) from a where 'order by' group by 1 order by 2";
+    const QString select =
+        "select (select 1 from b where x order by y) from a where 'order by' group by 1 order by 2";
     EXPECT_EQ(db::withOrder(db::withWhere(select, "where z"), "3").simplified(),
               "select (select 1 from b where x order by y) from a where z group by 1 order by 3");
-    EXPECT_EQ(db::withWhere("select 1 from a order by 1", "where z").simplified(), "select 1 from a where z order by 1");
+    EXPECT_EQ(db::withWhere("select 1 from a order by 1", "where z").simplified(),
+              "select 1 from a where z order by 1");
 }
 
 TEST_F(Database, CarriesEveryTypeExactly) {
     execute("create table t (n numeric(18,4), r numeric(9,3), s varchar(4), c char(3), d date, m timestamp,"
             " memo blob sub_type text, data blob)");
-    const Values row{922337203685477.5807_c, -1.235_c, "許功蓋𠀀", "Y", noDate, Value(QDate(2024, 3, 5), QTime(1, 2, 3)),
-                     QString("長").repeated(40000), QByteArray("\0\xff", 2)};
+    const Values row{922337203685477.5807_c,
+                     -1.235_c,
+                     "許功蓋𠀀",
+                     "Y",
+                     noDate,
+                     Value(QDate(2024, 3, 5), QTime(1, 2, 3)),
+                     QString("長").repeated(40000),
+                     QByteArray("\0\xff", 2)};
     execute("insert into t values (?,?,?,?,?,?,?,?)", row);
     EXPECT_TRUE(select("select * from t").at(0).values() == row);
 

@@ -10,14 +10,18 @@ namespace {
 /// The least that a document form is, built on the platform alone.
 class OrderPad : public Form {
 public:
-    explicit OrderPad(db::Connection& connection) : Form("OrderPad", "訂單"), work(add<Transaction>("TR", connection)) {
+    explicit OrderPad(db::Connection& connection)
+        : Form("OrderPad", "訂單"), work(add<Transaction>("TR", connection)) {
         using namespace ui;
         const Bound main(*this, header);
-        grid.design({{"SHIPSNO", "項次", 4, GridColumn::ReadOnly}, {"ITEMNO", "品號"}, {"SHIPQTY", "數量", 8, "#,##0.0"}});
+        grid.design({{"SHIPSNO", "項次", 4, GridColumn::ReadOnly},
+                     {"ITEMNO", "品號"},
+                     {"SHIPQTY", "數量", 8, "#,##0.0"}});
         grid.readOnly = false;
-        setContent(Column{Row{newButton, save, cancel, Stretch{}},
-                          Fields{{"單號", main.edit("SHIPNO"), "日期", main.date("SHIPDT")}, {"備註", main.edit("SMRMK")}},
-                          Grow{grid}});
+        setContent(Column{
+            Row{newButton, save, cancel, Stretch{}},
+            Fields{{"單號", main.edit("SHIPNO"), "日期", main.date("SHIPDT")}, {"備註", main.edit("SMRMK")}},
+            Grow{grid}});
         newButton.onClick = [this] {
             header.append();
             inputOf(header, "SHIPNO").focus();
@@ -45,7 +49,8 @@ public:
 
     Transaction& work;
     Query& header = add<Query>("qMain", work, "select * from jpkshipm").live();
-    Query& lines = add<Query>("qDtl", work, "select * from jpkshipd where shipno = :no order by shipsno").live();
+    Query& lines =
+        add<Query>("qDtl", work, "select * from jpkshipd where shipno = :no order by shipsno").live();
     Grid& grid = add<Grid>("grid", lines);
     Button& newButton = add<Button>("add", "新增&A", "add");
     Button& save = add<Button>("save", "存檔&W", "save");

@@ -40,7 +40,8 @@ bool Boxes::confirm(const QString& text) {
     return take(Question, text).answer.has_value();
 }
 
-std::optional<QString> Boxes::input(const QString&, const QString& prompt, const QString& initial, bool, bool upperCase) {
+std::optional<QString> Boxes::input(const QString&, const QString& prompt, const QString& initial, bool,
+                                    bool upperCase) {
     const auto answer = take(Prompt, prompt).answer;
     return answer == proposal ? initial : answer && upperCase ? answer->toUpper() : answer;
 }

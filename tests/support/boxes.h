@@ -21,7 +21,9 @@ public:
     Boxes& yes(const QString& question) { return add({Question, question, "yes"}); }
     Boxes& no(const QString& question) { return add({Question, question}); }
     /// No answer stands for Cancel.
-    Boxes& type(const QString& prompt, std::optional<QString> answer) { return add({Prompt, prompt, answer}); }
+    Boxes& type(const QString& prompt, std::optional<QString> answer) {
+        return add({Prompt, prompt, answer});
+    }
     /// The next file or folder dialog.
     Boxes& choose(const QString& path) { return add({File, {}, path}); }
     /// The next modal dialog is shown and handed to `use`.
@@ -38,8 +40,8 @@ public:
 
     void message(const QString& title, const QString& text) override;
     bool confirm(const QString& text) override;
-    std::optional<QString> input(const QString& title, const QString& prompt, const QString& initial, bool masked,
-                                 bool upperCase) override;
+    std::optional<QString> input(const QString& title, const QString& prompt, const QString& initial,
+                                 bool masked, bool upperCase) override;
     QString openFile(const QString& title, const QString&, const QString&) override { return file(title); }
     QString saveFile(const QString& title, const QString&, const QString&) override { return file(title); }
     QString chooseFolder(const QString& title, const QString&) override { return file(title); }

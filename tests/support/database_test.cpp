@@ -24,7 +24,8 @@ QString joined(const Record& row) {
 
 void copyBaseSchema(const QString& target) {
     QStringList scripts;
-    for (const QFileInfo& file : QDir(sourcePath("database/schema")).entryInfoList({"*.sql"}, QDir::Files, QDir::Name))
+    for (const QFileInfo& file :
+         QDir(sourcePath("database/schema")).entryInfoList({"*.sql"}, QDir::Files, QDir::Name))
         scripts << contentOf(file.filePath());
     const auto fill = [&](const QString& path) {
         db::Connection connection;
@@ -40,8 +41,8 @@ void copyBaseSchema(const QString& target) {
 void copyTemplate(const QByteArray& fingerprint, const std::function<void(const QString&)>& fill,
                   const QString& target) {
     QDir().mkpath(buildPath("templates"));
-    const QString path =
-        buildPath("templates/") + QCryptographicHash::hash(fingerprint, QCryptographicHash::Md5).toHex() + ".fdb";
+    const QString path = buildPath("templates/") +
+                         QCryptographicHash::hash(fingerprint, QCryptographicHash::Md5).toHex() + ".fdb";
     QLockFile lock(path + ".lock");
     lock.setStaleLockTime(0);
     if (!QFile::exists(path) && lock.lock() && !QFile::exists(path)) {
@@ -64,7 +65,8 @@ testing::AssertionResult booksAreSound(db::Transaction& transaction) {
 }
 
 DatabaseTest::DatabaseTest()
-    : previousHandler_(setErrorHandler([](const std::exception& error) { ADD_FAILURE() << "Unhandled: " << error.what(); })) {
+    : previousHandler_(setErrorHandler(
+          [](const std::exception& error) { ADD_FAILURE() << "Unhandled: " << error.what(); })) {
     qputenv("ZUMIS_HOME", QFile::encodeName(home_.path()));
 }
 

@@ -98,7 +98,8 @@ Grid& FormDriver::gridOn(DataSet& source, const QString& field) const {
     Grid* best = nullptr;
     for (Grid* grid : owner().all<Grid>())
         if (grid->dataSet() == &source && (field.isEmpty() || grid->findColumn(field)) &&
-            (!best || (best->readOnly && !grid->readOnly) || (!best->isVisible() && grid->isVisible() && !grid->readOnly)))
+            (!best || (best->readOnly && !grid->readOnly) ||
+             (!best->isVisible() && grid->isVisible() && !grid->readOnly)))
             best = grid;
     if (!best)
         impossible("No input or grid column for " + source.name() + "." + field);
