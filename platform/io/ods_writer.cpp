@@ -46,7 +46,7 @@ QString paragraphs(const QString& text) {
            "</text:p>";
 }
 
-QString cellStyleXml(const CellStyle& style, size_t index) {
+QString cellStyleXml(const SheetStyle& style, size_t index) {
     const QString name = QString("ce%1").arg(index);
     QString numberStyle;
     if (!style.numberFormat.isEmpty())
@@ -122,7 +122,7 @@ private:
             table_ += "/>";
     }
 
-    size_t indexOf(const CellStyle& style) {
+    size_t indexOf(const SheetStyle& style) {
         const auto index = size_t(std::ranges::find(cellStyles_, style) - cellStyles_.begin());
         if (index == cellStyles_.size()) {
             cellStyles_.push_back(style);
@@ -132,7 +132,7 @@ private:
     }
 
     const Sheet& sheet_;
-    std::vector<CellStyle> cellStyles_;
+    std::vector<SheetStyle> cellStyles_;
     QString styles_;
     QString table_;
 };

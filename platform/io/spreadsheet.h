@@ -12,7 +12,7 @@
 
 namespace zumis {
 
-struct CellStyle {
+struct SheetStyle {
     QString numberFormat{}; ///< such as "#,##0.000_ "; empty for the general format
     QRgb color = 0;         ///< of the letters, as 0xRRGGBB
     bool bold = false;
@@ -20,13 +20,13 @@ struct CellStyle {
     bool topLine = false;
     bool bottomLine = false;
 
-    bool operator==(const CellStyle&) const = default;
+    bool operator==(const SheetStyle&) const = default;
 };
 
 /// A text is always stored as text: it keeps its leading zeros and is never a formula.
 struct SheetCell {
     std::variant<std::monostate, QString, double> value{};
-    CellStyle style{};
+    SheetStyle style{};
 };
 
 /// Rows and columns count from 0.

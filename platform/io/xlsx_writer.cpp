@@ -25,15 +25,15 @@ class Formats {
 public:
     explicit Formats(lxw_workbook* book) : book_(book) {}
 
-    lxw_format* of(const CellStyle& style) {
+    lxw_format* of(const SheetStyle& style) {
         const auto known = std::ranges::find(made_, style, &Made::first);
         return known != made_.end() ? known->second : made_.emplace_back(style, make(style)).second;
     }
 
 private:
-    using Made = std::pair<CellStyle, lxw_format*>;
+    using Made = std::pair<SheetStyle, lxw_format*>;
 
-    lxw_format* make(const CellStyle& style) {
+    lxw_format* make(const SheetStyle& style) {
         lxw_format* format = workbook_add_format(book_);
         if (!style.numberFormat.isEmpty())
             format_set_num_format(format, style.numberFormat.toUtf8().constData());
@@ -61,7 +61,7 @@ lxw_error writeCell(lxw_worksheet* page, lxw_row_t row, lxw_col_t column, const 
     if (const auto* text = std::get_if<QString>(&cell.value))
         return worksheet_write_string(page, row, column,
                                       text->left(longestCellText).remove('\r').toUtf8().data(), format);
-    return cell.style == CellStyle{} ? LXW_NO_ERROR : worksheet_write_blank(page, row, column, format);
+    return cell.style == SheetStyle{} ? LXW_NO_ERROR : worksheet_write_blank(page, row, column, format);
 }
 
 void fill(lxw_workbook* book, const Sheet& sheet) {
