@@ -49,7 +49,7 @@ std::optional<QString> Dialogs::input(const QString& title, const QString& promp
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     auto* edit = new Edit;
-    edit->setMaxLength(255);
+    edit->setMaxLength(std::max(255, static_cast<int>(initial.size())));
     edit->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
     edit->upperCase = upperCase;
     edit->onReturn = [&] { dialog.accept(); };
