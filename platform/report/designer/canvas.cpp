@@ -52,13 +52,16 @@ Canvas::Canvas(Draft& draft, const Catalog& catalog) : draft_(draft), catalog_(c
 }
 
 void Canvas::refresh() {
+    constexpr double beside = rulerSize + 16;
+    const double paper = draft_.format().page.body().width();
+    scale_ = zoom_ > 0 ? 4 * zoom_ : std::clamp((width() - beside) / paper, 0.2, 6.0);
     const double bottom = bandCount() > 0 ? bandArea(bandCount() - 1).bottom() : 0;
-    setMinimumSize(int(rulerSize + draft_.format().page.body().width() * scale_) + 16, int(bottom) + 80);
+    setMinimumSize(zoom_ > 0 ? int(beside + paper * scale_) : 200, int(bottom) + 80);
     update();
 }
 
 void Canvas::setZoom(double factor) {
-    scale_ = 4 * factor;
+    zoom_ = factor;
     refresh();
 }
 

@@ -17,6 +17,7 @@ public:
 
     /// Follows a change of the draft.
     void refresh();
+    /// 0 fits the page to the window's width.
     void setZoom(double factor);
     void setSnapping(bool on) { snapping_ = on; }
     /// The pixel of a place in a band.
@@ -31,6 +32,7 @@ private:
     enum class Drag { None, Move, Resize, BandHeight, Lasso };
 
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent*) override { refresh(); }
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -66,6 +68,7 @@ private:
 
     Draft& draft_;
     const Catalog& catalog_;
+    double zoom_ = 0;
     double scale_ = 4; // pixels to the millimetre
     bool snapping_ = true;
 

@@ -37,7 +37,10 @@ Designer::Designer(const Format& format, const Environment& environment, Host ho
 
     auto* panes = new QSplitter;
     panes->addWidget(fields);
-    panes->addWidget(scrolling(canvas_));
+    QScrollArea* sheet = scrolling(canvas_);
+    sheet->setVerticalScrollBarPolicy(
+        Qt::ScrollBarAlwaysOn); // or fitting the width could switch it on and off
+    panes->addWidget(sheet);
     panes->addWidget(scrolling(panel_));
     panes->setStretchFactor(1, 1);
     panes->setSizes({190, 750, 300});
@@ -126,13 +129,14 @@ ToolBar* Designer::editBar() {
 
 void Designer::addViewTools(ToolBar& bar) {
     auto* zoom = new QComboBox;
+    zoom->addItem("頁寬", 0.0);
     for (const int percent : {50, 75, 100, 150, 200})
         zoom->addItem(QString("%1%").arg(percent), percent / 100.0);
     connect(zoom, &QComboBox::currentIndexChanged, this,
             [this, zoom] { canvas_->setZoom(zoom->currentData().toDouble()); });
-    zoom->setCurrentText(draft_.format().page.body().width() > 220 ? "75%" : "100%");
     zoom->setFocusPolicy(Qt::TabFocus);
     bar.addWidget(zoom);
+    bar.addSeparator();
     auto* snap = new QCheckBox("貼齊格線");
     snap->setChecked(true);
     snap->setFocusPolicy(Qt::TabFocus);
