@@ -4,7 +4,9 @@ add_library(house_rules INTERFACE)
 target_include_directories(house_rules INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(house_rules INTERFACE QT_NO_KEYWORDS)
 if(NOT MSVC)
-    target_compile_options(house_rules INTERFACE -Wall -Wextra -Werror -Wno-missing-field-initializers)
+    target_compile_options(house_rules INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
+    # The optimiser's guesses differ from compiler to compiler; they must not stop a user's installation.
+    target_compile_options(house_rules INTERFACE $<$<NOT:$<CONFIG:Release>>:-Werror>)
 endif()
 
 set(CORE_HEADERS <algorithm> <functional> <map> <memory> <optional> <variant> <vector>

@@ -21,9 +21,11 @@ constexpr qint64 mostWork = 3'000'000;
 
 std::vector<Entity> parseRecords(const QString& text) {
     std::vector<Entity> records;
-    std::optional<int> code;
+    int code = 0;
+    bool isCodeLine = false; // codes and values take turns
     for (QStringView line : QStringTokenizer(text, u'\n')) {
-        if (!code) {
+        isCodeLine = !isCodeLine;
+        if (isCodeLine) {
             bool isNumber = false;
             code = line.trimmed().toInt(&isNumber);
             if (!isNumber)
@@ -31,15 +33,14 @@ std::vector<Entity> parseRecords(const QString& text) {
             continue;
         }
         const QString value = line.trimmed().toString();
-        if (*code == 0 && value == "EOF")
+        if (code == 0 && value == "EOF")
             return records;
-        if (*code == 0)
+        if (code == 0)
             records.push_back({value, {}});
         else if (!records.empty())
-            records.back().groups.emplace_back(*code, value);
+            records.back().groups.emplace_back(code, value);
         if (records.size() > mostWork)
             break;
-        code.reset();
     }
     dxf::damaged();
 }
