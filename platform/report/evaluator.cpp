@@ -4,6 +4,8 @@ namespace zumis::report {
 
 using Kind = Expression::Kind;
 
+constexpr int deepestOpening = 3; // queries whose parameters come from queries that the report opens
+
 void Tally::add(const Value& value, const QString& function) {
     if (function == u"count") {
         count += isTrue(value);
@@ -117,10 +119,9 @@ void Evaluator::openIfAsked(Source& source) {
     for (const PlannedOpening& opening : plan_.openings) {
         if (!sameName(opening.set, source.name()))
             continue;
-        if (std::ranges::count(opening_, &source) > 0)
-            throw Error("資料集 " + source.name() + " 的參數不可取自它自己");
-        opening_.push_back(&source);
-        const auto done = qScopeGuard([&] { opening_.pop_back(); });
+        const QScopedValueRollback nested(openingDepth_, openingDepth_ + 1);
+        if (openingDepth_ > deepestOpening)
+            throw Error("資料集 " + source.name() + " 的參數循環引用，或引用的層次太多");
         Parameters parameters;
         for (const auto& [name, expression] : opening.parameters)
             parameters.emplace_back(name, evaluate(expression, *this));

@@ -89,7 +89,7 @@ private:
     const Plan& plan_;
     const Environment& environment_;
     std::deque<Source> sources_;
-    std::vector<const Source*> opening_;
+    int openingDepth_ = 0;
     std::unordered_map<const Expression*, Binding> bindings_;
     std::vector<const Expression*> totals_;
     std::vector<const Expression*> footerFields_;

@@ -30,6 +30,7 @@ void checkItem(const Item& item) {
     require(within(item.rect.x(), -longestSide, longestSide) && within(item.rect.y(), 0, longestSide) &&
                 within(item.rect.width(), 0, longestSide) && within(item.rect.height(), 0, longestSide),
             "項目的位置或大小不正確");
+    require(item.text.size() <= 20'000, "項目的文字太長");
     require(item.size == 0 || within(item.size, 2, 200), "字體大小不正確");
     require(within(item.pen, 0, 20), "線條的粗細不正確");
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr double tolerance = 0.05;
 // Far beyond any real report; they stop a faulty format before it fills the memory.
 constexpr size_t mostPages = 20'000;
-constexpr size_t mostElements = 4'000'000;
+constexpr size_t mostEffort = 6'000'000; // bands and items
 
 } // namespace
 
@@ -24,10 +24,18 @@ Pager::Flow Pager::flowOf(const PlannedBand& band) const {
     return band.design->walksRows() ? Flow::Across : Flow::Page;
 }
 
-void Pager::place(Block block, Flow flow) {
-    elements_ += block.elements.size();
-    if (pages_.size() > mostPages || elements_ > mostElements)
+void Pager::spend(size_t effort) {
+    effort_ += effort;
+    if (pages_.size() > mostPages || effort_ > mostEffort)
         throw Error("報表太長，請縮小查詢範圍或檢查報表格式");
+}
+
+bool Pager::isWanted(const PlannedBand& band) {
+    spend(1 + band.items.size());
+    return composer_.isWanted(band);
+}
+
+void Pager::place(Block block, Flow flow) {
     const int column = flow == Flow::Page ? 0 : column_;
     const double x = setup_.body().left() + column * (setup_.columnWidth() + setup_.gap);
     for (Element& element : block.elements) {
@@ -52,7 +60,7 @@ void Pager::endRowOfLabels() {
 
 void Pager::printFixed(const Bands& bands) {
     for (const PlannedBand* band : bands)
-        if (composer_.isWanted(*band))
+        if (isWanted(*band))
             place(composer_.compose(*band), flowOf(*band) == Flow::Column ? Flow::Column : Flow::Page);
 }
 
@@ -116,7 +124,7 @@ void Pager::breakColumn() {
 }
 
 void Pager::print(const PlannedBand& band, double reserve, bool framesOnly) {
-    if (!composer_.isWanted(band))
+    if (!isWanted(band))
         return;
     const Band& design = *band.design;
     if ((design.newPage || design.resetPage) && pageOpen_ && rowsOnPage_) {
@@ -137,6 +145,7 @@ void Pager::print(const PlannedBand& band, double reserve, bool framesOnly) {
     while (block.height > room() + tolerance) {
         if (room() < 5)
             throw Error("頁首與頁尾佔滿了整頁，沒有位置列印內容");
+        spend(block.elements.size());
         place(block.takeTop(room()), flow == Flow::Across ? Flow::Column : flow);
         breakColumn();
     }

@@ -21,6 +21,8 @@ private:
 
     Flow flowOf(const PlannedBand& band) const;
     double room() const { return bottom_ - y_; }
+    void spend(size_t effort);
+    bool isWanted(const PlannedBand& band);
     void ensurePage();
     void beginPage();
     void beginColumn();
@@ -36,7 +38,7 @@ private:
     Evaluator& evaluator_;
     Composer composer_;
     std::vector<Page> pages_;
-    size_t elements_ = 0;
+    size_t effort_ = 0;
 
     bool pageOpen_ = false;
     bool restartNumbers_ = false;

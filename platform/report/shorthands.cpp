@@ -1,6 +1,7 @@
 #include "platform/report/shorthands.h"
 
 #include "platform/report/keywords.h"
+#include "platform/report/plan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -225,6 +226,10 @@ void Shorthands::table(Words& words) {
     tableFontSize_ = size ? size->number() : 0;
     tableRowHeight_ = height ? height->number() : rowHeight(tableFontSize_);
     table.detail.set = words.take().value;
+    if (std::ranges::any_of(format_.bands, [&](const Band& band) {
+            return band.walksRows() && sameName(band.set, table.detail.set);
+        }))
+        throw Error("資料集 " + table.detail.set + " 已經有明細區段，每個資料集只能列印一次");
     table.newPage = words.takeFlag("newpage");
     table.titleAbove = words.takeText().value_or("");
     while (!words.atEnd())

@@ -103,11 +103,15 @@ QWidget* PropertyPanel::numberEditor(const char* name, Property<double> property
     editor->setSingleStep(most <= 20 ? 0.05 : 1);
     editor->setSuffix(suffix);
     editor->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    connect(editor, &QDoubleSpinBox::valueChanged, this,
-            [=, this](double value) { apply([&] { property.set(value); }); });
+    connect(editor, &QDoubleSpinBox::valueChanged, this, [=, this](double value) {
+        apply([&] {
+            const QScopedValueRollback<QWidget*> typing(typingIn_, editor);
+            property.set(value);
+        });
+    });
     // While it is being typed in, "1" on the way to "15" must not be corrected to what the draft made of it.
-    loaders_.push_back([=] {
-        if (!editor->hasFocus())
+    loaders_.push_back([=, this] {
+        if (typingIn_ != editor)
             editor->setValue(property.get());
     });
     return editor;

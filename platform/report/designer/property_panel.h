@@ -69,6 +69,7 @@ private:
     std::vector<Row> rows_;
     std::vector<std::function<void()>> loaders_; // of the row being built
     bool loading_ = false;
+    QWidget* typingIn_ = nullptr;
 };
 
 } // namespace zumis::report
