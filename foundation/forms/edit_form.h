@@ -121,8 +121,9 @@ private:
     void BtnDlt_dClick();
     void PMPasteFromClipbdClick();
     void PMDltallClick();
-    void qMainError(const Error& error, bool show);
-    void qMainPostError(const Error& error);
+    /// Writes the error log and returns the text written.
+    static QString qMainError(const Error& error);
+    static void qMainPostError(const Error& error);
 };
 
 } // namespace zumis

@@ -55,6 +55,7 @@ protected:
     /// The steps of creation and of closing that concern the main window.
     void takeOverMainWindow();
     void leaveMainWindow();
+    void slideFormIn();
     /// Applies the rights string and the conventions to every component, in the order of creation.
     void setUpComponents(Button& printButton);
     virtual void setUpGrid(Grid& grid);

@@ -15,7 +15,9 @@ public:
     /// Names ignore case; an unknown name raises an Error.
     const Value& operator[](const QString& name) const;
     const Value& operator[](int index) const { return values_.at(index); }
-    bool has(const QString& name) const { return names_.contains(name, Qt::CaseInsensitive); }
+    /// Null when there is no such column.
+    const Value* find(const QString& name) const;
+    bool has(const QString& name) const { return find(name); }
     const QStringList& names() const { return names_; }
     const Values& values() const { return values_; }
 

@@ -211,8 +211,14 @@ void DataSet::moveBy(int rows) {
 }
 
 void DataSet::goTo(int index) {
-    if (index >= 0 && index < recordCount())
-        goToBookmark(visible_[index]->id);
+    if (index < 0 || index >= recordCount())
+        return;
+    if (editing())
+        goToBookmark(visible_[index]->id); // dropping a blank new row moves the others
+    else if (index != current_)
+        arriveAt(index);
+    else
+        bof_ = eof_ = false;
 }
 
 int DataSet::indexOfBookmark(Bookmark bookmark) const {
