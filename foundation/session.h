@@ -28,7 +28,7 @@ struct ReportVariables {
     QString barcodeimg, bar1code, bar2code, bar3code, bar4code, bar5code, bar6code, bar7code, bar8code,
         bar9code, bar10code, barCode39, bar270, barimg1QrCode, barimg2QrCode, barimg3QrCode;
     /// Fields that name a detail row's picture file, or give the text of its barcode or QR code.
-    FieldRef goQrd_dtl_FileField, goQrd_dtl_FileField2;
+    FieldRef goQrd_dtl_FileField, goQrd_dtl_FileField2, goQrd_dtl_FileField3;
     FieldRef goQrd_dtl_BarStrField, goQrd_dtl_BarStrField2, goQrd_dtl_BarStrField3;
     FieldRef goQrd_dtl_QrCodeField, goQrd_dtl_QrCodeField2, goQrd_DXF0FileField, goQrd_DXF1FileField;
 };
