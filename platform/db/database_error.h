@@ -14,6 +14,9 @@ public:
 
     bool isDuplicateKey() const;
     bool isLockConflict() const;
+    /// A table, column or index of the name that is being defined exists.
+    bool isAlreadyDefined() const;
+    bool isMissingTable() const;
 
     /// The server's status codes, most general first.
     QList<qint64> codes;

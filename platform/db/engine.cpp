@@ -79,4 +79,14 @@ bool DatabaseError::isLockConflict() const {
            codes.contains(isc_lock_conflict);
 }
 
+bool DatabaseError::isAlreadyDefined() const {
+    // A column has no code of its own: it shows as a duplicate key in the system table of columns.
+    return codes.contains(isc_dyn_dup_table) || codes.contains(isc_dyn_dup_index) ||
+           (isDuplicateKey() && message().contains("RDB$RELATION_FIELDS"));
+}
+
+bool DatabaseError::isMissingTable() const {
+    return codes.contains(isc_dsql_table_not_found) || codes.contains(isc_dsql_relation_err);
+}
+
 } // namespace zumis::db
