@@ -1,5 +1,6 @@
 #include "foundation/session.h"
 
+#include "foundation/workstation.h"
 #include "platform/core/program_folder.h"
 
 namespace zumis {
@@ -11,6 +12,8 @@ Session* living = nullptr;
 
 Session::Session() : gsExeDir(programFolder()) {
     gqShared.setName("qtemp");
+    loadWorkstationConfig();
+    gsHomePage = workstation().gsHomePage;
     living = this;
 }
 

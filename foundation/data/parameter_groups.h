@@ -5,9 +5,9 @@
 
 #include <array>
 
-class QComboBox;
-
 namespace zumis {
+
+class Combo;
 
 class ParameterGroups {
 public:
@@ -26,9 +26,8 @@ public:
                           const QString& column);
     /// Sorted entries of `column`, or of `column`, "__" and `column2`. An empty group code stands for the
     /// name of the combo's field. Without a combo the values go to `gslShare`.
-    void FillParamCombo(QComboBox* combo, const QString& column, const QString& groupCode,
-                        bool addBlank = false, bool clear = true, const QString& column2 = {},
-                        bool allowDuplicates = false);
+    void FillParamCombo(Combo* combo, const QString& column, const QString& groupCode, bool addBlank = false,
+                        bool clear = true, const QString& column2 = {}, bool allowDuplicates = false);
 
     /// 1 for the home currency, and for one without a usable rate.
     Currency GetCurrRate(const QString& code);

@@ -6,7 +6,22 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 namespace zumis {
+namespace {
+
+CopyResult lastFailure() {
+#ifdef Q_OS_WIN
+    if (GetLastError() == ERROR_SHARING_VIOLATION || GetLastError() == ERROR_LOCK_VIOLATION)
+        return CopyResult::InUse;
+#endif
+    return CopyResult::Failed; // elsewhere a file that is in use can be copied
+}
+
+} // namespace
 
 QByteArray readWholeFile(const QString& path) {
     QFile file(path);
@@ -25,6 +40,17 @@ void writeWholeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw Error("無法寫入檔案：" + path);
+}
+
+CopyResult copyFile(const QString& source, const QString& target) {
+    QFile from(source);
+    QSaveFile to(target);
+    if (!from.open(QIODevice::ReadOnly) || !to.open(QIODevice::WriteOnly))
+        return lastFailure();
+    to.setPermissions(from.permissions());
+    for (QByteArray piece; !(piece = from.read(1 << 20)).isEmpty();)
+        to.write(piece);
+    return from.error() == QFile::NoError && to.commit() ? CopyResult::Copied : lastFailure();
 }
 
 QString decodeText(const QByteArray& bytes) {

@@ -14,6 +14,11 @@ QByteArray readWholeFile(const QString& path);
 /// Replaces the file in one step: a failure leaves the old one as it was.
 void writeWholeFile(const QString& path, const QByteArray& bytes);
 
+enum class CopyResult { Copied, InUse, Failed };
+
+/// Replaces `target` in one step too, with a file that has the permissions of `source`.
+CopyResult copyFile(const QString& source, const QString& target);
+
 /// Unicode when the bytes carry its mark or are valid UTF-8, else Big5.
 QString decodeText(const QByteArray& bytes);
 
