@@ -43,7 +43,7 @@ const SettingKeys mis{
     {KEY(gsHrWebSlyYm), "201806", "[U_hrweb]WEB薪資可查詢月份YYYYMM"},
     {KEY(gsHrTaxComList), "", "[U_hrstr4]人事資料之歸屬公司選項"},
     {KEY(gsLsNotifyUser), "", "[U_hrstr4]證照到期通知人員,請假核假人員"},
-    {KEY(gsSQLIttype), "select distinct itemno2,itemno2 from jsaitemm where itemno2<>'' order by itemno2 ",
+    {KEY(gsSQLIttype), "select distinct itemno2,itemno2 from jsaitemm where itemno2<>'' order by 1 ",
      "[U_missql]產品類別SQL"},
     {KEY(gsSQLItemm), "select itemno,itemno2 ,itname from jsaitemm  order by 2,1", "[U_missql]產品主檔SQL"},
     {KEY(grtaxrate), "5", "[U_accreal]營業稅率%"},

@@ -4,6 +4,7 @@
 #include "tests/foundation/shared_data_test.h"
 #include "tests/support/outside_tools.h"
 
+#include <QDialog>
 #include <QFile>
 
 namespace zumis::test {
@@ -27,8 +28,10 @@ TEST_F(SettingsLoader, ANewDatabaseGetsDefaultsThatWork) {
     EXPECT_EQ(stored("gsDefaultOrdType"), "OD");
     EXPECT_EQ(session().gsStrCtn1, "");
     for (const QString& sql : {session().gsSQLcustm, session().gsSQLSuppm, session().gsSQLma,
-                               session().gsSQLIttype, session().gsSQLItemm})
-        EXPECT_NO_THROW(select(sql)) << sql.toStdString();
+                               session().gsSQLIttype, session().gsSQLItemm}) {
+        boxes.operate([](QDialog& list) { list.reject(); });
+        EXPECT_NO_THROW(FDmPuB().ShowPickList({sql})) << sql.toStdString();
+    }
     FDmPuB().LoadSettings(";ctn;");
     EXPECT_EQ(session().gsStrCtn1, "大");
 }
