@@ -1,6 +1,7 @@
 // What edit, query and scan forms all have: a bar of buttons, the report combo and the grids' pop-up menu.
 #pragma once
 
+#include "platform/dataset/mem_table.h"
 #include "platform/dataset/query.h"
 #include "platform/widgets/form.h"
 

@@ -34,7 +34,7 @@ TFDmPuB::TFDmPuB()
     : DataModule("FDmPuB"), CompanyData(static_cast<DataModule&>(*this)),
       GridLayouts(static_cast<DataModule&>(*this)), LabelList(static_cast<DataModule&>(*this)),
       ParameterGroups(static_cast<DataModule&>(*this)), PickLists(static_cast<DataModule&>(*this)),
-      DocumentRoutines(static_cast<DataModule&>(*this)) {
+      DocumentRoutines(static_cast<DataModule&>(*this)), ComponentSetup(static_cast<DataModule&>(*this)) {
     livingModule = this;
 }
 

@@ -3,6 +3,7 @@
 
 #include "foundation/data/code_renderer.h"
 #include "foundation/data/company_data.h"
+#include "foundation/data/component_setup.h"
 #include "foundation/data/document_routines.h"
 #include "foundation/data/grid_layouts.h"
 #include "foundation/data/label_list.h"
@@ -21,7 +22,8 @@ class TFDmPuB : public DataModule,
                 public LabelList,
                 public ParameterGroups,
                 public PickLists,
-                public DocumentRoutines {
+                public DocumentRoutines,
+                public ComponentSetup {
 public:
     TFDmPuB();
     ~TFDmPuB() override;

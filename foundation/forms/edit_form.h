@@ -9,6 +9,8 @@
 
 namespace zumis {
 
+struct DocumentCopy;
+
 class TFA0 : public EditFormDesign, public FormConventions {
 public:
     void FormCreate() override;
@@ -50,6 +52,8 @@ public:
     DataSet *ExtraSet1 = nullptr, *ExtraSet2 = nullptr, *ExtraSet3 = nullptr, *ExtraSet4 = nullptr;
     /// The header's first field, by which the record is found again after saving.
     Value SavedKey;
+    /// Names the key fields where they are not the first ones of qMain.
+    QStringList KeyFieldNames;
     int DateFieldIndex = -1;
     Grid *MainGrid = nullptr, *DetailGrid = nullptr;
 
@@ -59,6 +63,9 @@ protected:
     /// Sets the buttons' states; also call it after changing what they depend on.
     virtual void DsMainStateChange();
     virtual void TR1AfterCommit();
+    /// The last step of a Save, when every row has been checked and posted: the place for work that locks
+    /// rows.
+    virtual void beforeCommit() {}
 
     /// Gives the parameter number QQ1.tag the quick-search text.
     virtual void QMainBeforeOpen();
@@ -85,6 +92,8 @@ protected:
     /// Only the error boxes and the error log.
     void reportErrorsOf(DataSet& set);
 
+    /// 複製新增: saves an edit in progress and starts a copy of the current record.
+    void copyAsNew(const DocumentCopy& copy);
     /// Puts the form into editing on behalf of a detail row.
     void EnterEditMode();
     void BackToEditPage();
