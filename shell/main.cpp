@@ -1,1 +1,49 @@
-int main() {}
+// The program's entry.
+#include "platform/core/program_folder.h"
+#include "platform/widgets/theme.h"
+#include "shell/application.h"
+#include "shell/single_instance.h"
+#include "shell/window/main_form.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+using namespace zumis;
+
+namespace {
+
+void comeForward(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.raise();
+    window.activateWindow();
+}
+
+int run() {
+    SingleInstance instance(programFolder());
+    if (!instance.isFirst())
+        return 0;
+    const Application application;
+    TFMain& window = application.window();
+    QApplication::setWindowIcon(window.windowIcon());
+    instance.onSecondStart = [&] { comeForward(window); };
+    window.onEnd = [] { QApplication::exit(); };
+    // The size that it has when it is no longer maximised.
+    window.resize(window.screen()->availableSize().boundedTo({1500, 1000}));
+    window.showMaximized();
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QApplication qt(argc, argv);
+    QApplication::setApplicationName("ZuMis");
+    applyTheme();
+    try {
+        return run();
+    } catch (const std::exception& error) {
+        QMessageBox::critical(nullptr, "ZuMis", error.what());
+        return 1;
+    }
+}

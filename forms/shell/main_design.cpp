@@ -1,0 +1,86 @@
+#include "forms/shell/main_design.h"
+
+#include <QMenuBar>
+
+namespace zumis {
+namespace {
+
+/// Keeps a widget as large as its parent without a layout, which would also manage its siblings.
+class ParentFiller : public QObject {
+public:
+    explicit ParentFiller(QWidget& child) : QObject(&child), child_(child) {
+        child.parentWidget()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            child_.setGeometry(child_.parentWidget()->rect());
+        return false;
+    }
+
+private:
+    QWidget& child_;
+};
+
+} // namespace
+
+StatusBar::StatusBar() {
+    user.setMinimumWidth(90);
+    // A long message must not widen the window.
+    message.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    for (QLabel* panel : {&user, &database, &message}) {
+        panel->setTextFormat(Qt::PlainText);
+        panel->setContentsMargins(6, 0, 12, 0);
+        addWidget(panel, panel == &message);
+    }
+    database.setMaximumWidth(480);
+    database.setForegroundRole(QPalette::PlaceholderText);
+}
+
+bool StatusBar::handle(QEvent& event) {
+    if (event.type() == QEvent::MouseButtonPress)
+        fire(onClick);
+    return Control::handle(event);
+}
+
+MainDesign::MainDesign() : Window("FMain", "ZuMis") {
+    setWindowIcon(shellIcon("logo"));
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setStatusBar(&StatusBar1);
+    TBMRU.setMovable(false);
+    addToolBar(Qt::BottomToolBarArea, &TBMRU);
+    WB.setOpenLinks(false);
+    WB.setFrameShape(QFrame::NoFrame);
+    WB.setFocusPolicy(Qt::ClickFocus);
+    WB.collapse();
+    desk.setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    shortcuts.setParent(desk.viewport());
+    new ParentFiller(shortcuts);
+
+    setCentralWidget(new QWidget);
+    auto* grid = new QGridLayout(centralWidget());
+    grid->setContentsMargins({});
+    grid->setSpacing(0);
+    grid->addWidget(&desk, 0, 0);
+    grid->addWidget(&WB, 0, 1);
+    grid->addWidget(&MM_MDI, 1, 0, 1, 2);
+    buildMenu();
+}
+
+void MainDesign::buildMenu() {
+    for (const TopMenu& top : mainMenu()) {
+        Menu& menu = add<Menu>({});
+        menu.setTitle(top.caption);
+        mm1.addMenu(&menu);
+        for (const MenuEntry& entry : top.entries) {
+            if (entry.name.isEmpty())
+                menu.addSeparator();
+            else
+                menu.item(entry.name, entry.caption).tag = entry.tag;
+        }
+        windowlist = &menu;
+    }
+    windowlist->setName("windowlist");
+}
+
+} // namespace zumis

@@ -1,0 +1,60 @@
+// The components of the main window.
+#pragma once
+
+#include "forms/shell/main_menu.h"
+#include "forms/shell/shortcut_page.h"
+#include "platform/widgets/form.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QToolBar>
+
+namespace zumis {
+
+/// A rich-text view that runs no scripts. Its tag is the width that it has when it is not collapsed.
+class BrowserPane : public Control<BrowserPane, QTextBrowser> {
+public:
+    void collapse() { setFixedWidth(0); }
+    void restore() { setFixedWidth(tag); }
+};
+
+class StatusBar : public Control<StatusBar, QStatusBar> {
+public:
+    StatusBar();
+
+    QLabel& user = *new QLabel;
+    QLabel& database = *new QLabel;
+    QLabel& message = *new QLabel;
+    Handler onClick;
+
+private:
+    bool handle(QEvent& event) override;
+};
+
+class ToolBar : public Control<ToolBar, QToolBar> {};
+
+class MainDesign : public Window<QMainWindow> {
+public:
+    StatusBar& StatusBar1 = add<StatusBar>("StatusBar1");
+    /// A button for each form opened in this session. Its tag is -1 while the user has hidden it.
+    ToolBar& TBMRU = add<ToolBar>("TBMRU").hidden();
+    Memo& MM_MDI = add<Memo>("MM_MDI").lines(6).hidden();
+    BrowserPane& WB = add<BrowserPane>("WB");
+    QMdiArea& desk = *new QMdiArea;
+    /// Lies on the desk, below the forms.
+    ShortcutPage& shortcuts = *new ShortcutPage(*this);
+    /// Its entries are components, named as in mainMenu().
+    QMenuBar& mm1 = *menuBar();
+    /// The tools menu, which also lists the open forms.
+    Menu* windowlist = nullptr;
+
+protected:
+    MainDesign();
+
+private:
+    void buildMenu();
+};
+
+} // namespace zumis

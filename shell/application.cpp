@@ -1,0 +1,28 @@
+#include "shell/application.h"
+
+#include "foundation/data/look_ups.h"
+#include "foundation/data/shared_data.h"
+#include "shell/window/main_form.h"
+
+namespace zumis {
+
+/// Created from the top down; a module may use those above it.
+struct Application::DataModules {
+    TFDmPuB FDmPuB;
+
+    TFHalvaneDm FHalvaneDm;
+};
+
+void loadModuleConstants() {}
+
+Application::Application() : modules_(std::make_unique<DataModules>()), window_(std::make_unique<TFMain>()) {
+    window_->showLogin();
+}
+
+Application::~Application() {
+    window_.reset();
+    // While the modules are whole: closing a data set may run their handlers.
+    quietly([&] { session_.gDbMain.disconnect(); });
+}
+
+} // namespace zumis

@@ -1,0 +1,10 @@
+#include "shell/catalog/form_catalog.h"
+
+namespace zumis {
+
+Catalog financeForms() {
+    Catalog forms;
+    return forms;
+}
+
+} // namespace zumis
