@@ -1,4 +1,6 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets PrintSupport Network SerialPort Svg Sql)
+find_path(BOOST_INCLUDE_DIR boost/stacktrace.hpp REQUIRED)
+set_source_files_properties(platform/core/stack_trace.cpp PROPERTIES INCLUDE_DIRECTORIES ${BOOST_INCLUDE_DIR})
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(xlsxwriter REQUIRED IMPORTED_TARGET xlsxwriter)

@@ -13,7 +13,6 @@ Session* living = nullptr;
 Session::Session() : gsExeDir(programFolder()) {
     gqShared.setName("qtemp");
     loadWorkstationConfig();
-    gsHomePage = workstation().gsHomePage;
     living = this;
 }
 

@@ -20,9 +20,6 @@ DbUser=
 DbPassword=
 DbRole=
 
-; 瀏覽區的首頁
-gsHomePage=
-
 ; 遠端協助程式的下載位址，以及每個檔案的 SHA-256
 gsDownloadBaseUrl=
 Sha256.ZuRc2.exe=
@@ -41,8 +38,7 @@ void take(WorkstationConfig& config, const QString& key, const QString& value) {
     const QHash<QString, QString*> texts{{"dbuser", &config.account.user},
                                          {"dbrole", &config.account.role},
                                          {"gsdeveloperaccount", &config.gsDeveloperAccount},
-                                         {"gsdownloadbaseurl", &config.gsDownloadBaseUrl},
-                                         {"gshomepage", &config.gsHomePage}};
+                                         {"gsdownloadbaseurl", &config.gsDownloadBaseUrl}};
     if (QString* text = texts.value(key))
         *text = value;
     else if (key == "dbpassword")

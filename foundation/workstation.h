@@ -14,8 +14,6 @@ struct WorkstationConfig {
     bool gbDiagnostics = false;
     QString gsDeveloperAccount;
     QString gsDownloadBaseUrl;
-    /// The start page of the browser pane.
-    QString gsHomePage;
     /// The SHA-256, in hexadecimal, that a downloaded file must have, by its name in lower case.
     QHash<QString, QString> digests;
     QHash<int, QString> serialDevices;

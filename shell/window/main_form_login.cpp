@@ -47,7 +47,7 @@ bool TFMain::Login(const QString& databaseText) {
         return false;
     forgetSettings();
     LoadSettings();
-    upgradeSchema();
+    FDMFbDB().RunUpgrade(FDMFbDB().BomScriptTxt);
     refused.dismiss();
 
     if (menuItem("MUMisMsgEdit").isVisible())
@@ -59,7 +59,7 @@ bool TFMain::Login(const QString& databaseText) {
 void TFMain::LoadSettings() {
     Session& s = session();
     gfDeleteByKey("JMISPARAD", "PK_PARAM", {}, withdrawnVersionMarker);
-    loadSettings(";MIS;HALVANE;");
+    FDmPuB().LoadSettings(";MIS;HALVANE;");
     readOwnSettings();
     s.gTrMain.commit();
 

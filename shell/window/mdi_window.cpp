@@ -66,7 +66,7 @@ void TFMDIA0::ConnectDb(const QString& databaseText) {
                                                         : databaseText;
     UnregisterMsgEvent();
     try {
-        ZuDB.connect(name, databaseAccount());
+        ZuDB.connect(name, workstation().account);
     } catch (const Error& error) {
         gpShowStatus(error.message().simplified());
         gpWarning("無法連線資料庫 " + name);

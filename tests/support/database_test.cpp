@@ -39,14 +39,16 @@ void copyBaseSchema(const QString& target) {
 } // namespace
 
 void copyTemplate(const QByteArray& fingerprint, const std::function<void(const QString&)>& fill,
-                  const QString& target) {
-    QDir().mkpath(buildPath("templates"));
-    const QString path = buildPath("templates/") +
+                  const QString& target, const QString& family) {
+    QDir folder(buildPath("templates/" + family));
+    folder.mkpath(".");
+    const QString path = folder.path() + u'/' +
                          QCryptographicHash::hash(fingerprint, QCryptographicHash::Md5).toHex() + ".fdb";
     QLockFile lock(path + ".lock");
     lock.setStaleLockTime(0);
     if (!QFile::exists(path) && lock.lock() && !QFile::exists(path)) {
-        QFile::remove(path + ".new");
+        for (const QString& outdated : folder.entryList({"*.fdb", "*.new"}))
+            folder.remove(outdated);
         fill(path + ".new");
         QFile::rename(path + ".new", path);
     }

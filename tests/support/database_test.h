@@ -9,9 +9,10 @@
 
 namespace zumis::test {
 
-/// Copies a database that `fill` makes once for each `fingerprint` and that is then kept in the build folder.
+/// Copies a database that `fill` makes once for each `fingerprint` and that is then kept in the build folder,
+/// in place of the others of its `family`.
 void copyTemplate(const QByteArray& fingerprint, const std::function<void(const QString& path)>& fill,
-                  const QString& target);
+                  const QString& target, const QString& family = "schema");
 
 /// Runs the checks of books.sql.
 testing::AssertionResult booksAreSound(db::Transaction& transaction);
