@@ -1,6 +1,5 @@
 #include "shell/application.h"
 
-#include "foundation/data/look_ups.h"
 #include "foundation/data/shared_data.h"
 #include "shell/window/main_form.h"
 
@@ -9,8 +8,9 @@ namespace zumis {
 /// Created from the top down; a module may use those above it.
 struct Application::DataModules {
     TFDmPuB FDmPuB;
+    // Orders, the ledger, production and stock.
 
-    TFHalvaneDm FHalvaneDm;
+    // Look-ups, packing, receivables and the bill of materials.
 };
 
 void loadModuleConstants() {}

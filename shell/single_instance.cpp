@@ -17,7 +17,8 @@ QString socketName(const QString& folder) {
 } // namespace
 
 // The lock decides, because two copies that start together would both find the socket silent.
-SingleInstance::SingleInstance(const QString& folder) : lock_(QDir::temp().filePath(socketName(folder) + ".lock")) {
+SingleInstance::SingleInstance(const QString& folder)
+    : lock_(QDir::temp().filePath(socketName(folder) + ".lock")) {
     const QString name = socketName(folder);
     lock_.setStaleLockTime(0);
     if (!lock_.tryLock()) {

@@ -18,7 +18,8 @@ namespace {
 
 /// Lets a glance, or a question over the telephone, tell which version a workstation runs.
 QColor colourOfVersion(const QString& version) {
-    static constexpr int colours[] = {16572644, 14936257, 8582395, 15977976, 8825081, 389103, 14072289, 4694240, 8452048, 12894144};
+    static constexpr int colours[] = {16572644, 14936257, 8582395, 15977976, 8825081,
+                                      389103,   14072289, 4694240, 8452048,  12894144};
     const int digit = version.isEmpty() ? -1 : version.back().digitValue();
     return digit < 0 ? QColor(Qt::white) : bgr(colours[digit]);
 }
@@ -60,8 +61,8 @@ void TFlog0::describeProgram() {
     s.gsExeVersion = programVersion();
     s.gdExeFileDate = program.lastModified();
     Label1.setStyleSheet("border-radius: 3px; background: " + colourOfVersion(s.gsExeVersion).name());
-    Memo1.setText("檔案路徑 : " + s.gsExeDir + s.gsExeName + "\n檔案時間 : " + gfDateTimeText(true, s.gdExeFileDate) +
-                  "\n執行檔版本 : " + s.gsExeVersion);
+    Memo1.setText("檔案路徑 : " + s.gsExeDir + s.gsExeName + "\n檔案時間 : " +
+                  gfDateTimeText(true, s.gdExeFileDate) + "\n執行檔版本 : " + s.gsExeVersion);
 }
 
 void TFlog0::offerDatabases() {
@@ -71,7 +72,8 @@ void TFlog0::offerDatabases() {
         listFile_ = s.gsExeDir + "dblist.txt";
     if (!QFile::exists(listFile_))
         return;
-    const QStringList lines = decodeText(readWholeFile(listFile_)).remove(u'\r').split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines =
+        decodeText(readWholeFile(listFile_)).remove(u'\r').split(u'\n', Qt::SkipEmptyParts);
     CBdbs.setItems(lines);
     CBdbs.setText(s.gsLastDbName.isEmpty() ? lines.value(0) : s.gsLastDbName);
     LbDatabase.show();

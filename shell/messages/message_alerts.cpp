@@ -46,7 +46,8 @@ private:
 } // namespace
 
 MessageAlerts::MessageAlerts(QWidget& window)
-    : window_(window), alerter_(session().gDbMain, "MSG" + session().gsuser, [this] { guarded([&] { IB_EEventAlert(); }); }) {}
+    : window_(window),
+      alerter_(session().gDbMain, "MSG" + session().gsuser, [this] { guarded([&] { IB_EEventAlert(); }); }) {}
 
 MessageAlerts::~MessageAlerts() {
     for (const auto& popUp : std::as_const(popUps_))
@@ -60,14 +61,17 @@ void MessageAlerts::IB_EEventAlert() {
         return;
     const Record& newest = QMsgUnCfm.front();
     s.giLastMsgNo = newest["MSGNO"].integer();
-    popUp(gfDateTimeText(true, newest["SENDDT"]) + newest["EMPSEND"].text() + newest["MTP"].text() + u' ' + newest["MSG"].text());
+    popUp(gfDateTimeText(true, newest["SENDDT"]) + newest["EMPSEND"].text() + newest["MTP"].text() + u' ' +
+          newest["MSG"].text());
 }
 
 void MessageAlerts::popUp(const QString& text) {
     popUps_.removeIf([](const QPointer<QWidget>& popUp) { return !popUp || popUp->isHidden(); });
     const int step = popUpSize.height() + gap;
-    const int level = static_cast<int>(popUps_.size()) % std::max(1, (window_.height() - statusBarRoom) / step);
-    const QPoint place(window_.width() - popUpSize.width() - gap, window_.height() - statusBarRoom - (level + 1) * step);
+    const int level =
+        static_cast<int>(popUps_.size()) % std::max(1, (window_.height() - statusBarRoom) / step);
+    const QPoint place(window_.width() - popUpSize.width() - gap,
+                       window_.height() - statusBarRoom - (level + 1) * step);
 
     auto* popUp = new PopUp(window_, text);
     popUps_ << popUp;

@@ -18,7 +18,8 @@ QString framed(const QStringList& lines) {
 } // namespace
 
 bool WriteNoticePage(const QString& formName, const QString& fileName) {
-    const QString text = session().TRAutoCommit.scalar("select helptxt from jmishelp where formname = ?", {formName}).text();
+    const QString text =
+        session().TRAutoCommit.scalar("select helptxt from jmishelp where formname = ?", {formName}).text();
     if (text.trimmed().size() <= 10)
         return false;
     QStringList lines = QString(text).remove(u'\r').split(u'\n');

@@ -24,12 +24,13 @@ void showStackTrace(const QString& text) {
 
 void showUnhandledError(const std::exception& error) {
     const Session& s = session();
-    const bool forDeveloper = !workstation().gsDeveloperAccount.isEmpty() && s.gsuser == workstation().gsDeveloperAccount;
+    const bool forDeveloper =
+        !workstation().gsDeveloperAccount.isEmpty() && s.gsuser == workstation().gsDeveloperAccount;
     const QString trace = forDeveloper ? stackOfLastThrow() : QString();
     // Neither the clock nor the log may keep the error from being shown.
     const Value now = quietly([] { gpGetServerTime(); }) ? s.gtnow : Value(workstationNow());
-    const QString text = "*** " + s.gsuser + u' ' + gfDateTimeText(true, now) + " : " + classNameOf(error) + " - " +
-                         error.what() + "\r\n";
+    const QString text = "*** " + s.gsuser + u' ' + gfDateTimeText(true, now) + " : " + classNameOf(error) +
+                         " - " + error.what() + "\r\n";
     quietly([&] { gpWriteLog(s.gsErrLogFile, text); });
     gpWarning(text);
     if (forDeveloper)

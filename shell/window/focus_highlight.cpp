@@ -10,7 +10,8 @@ const QColor highlight = bgr(15780518);
 constexpr auto ownColour = "colourBeforeFocus";
 
 bool isWatched(QWidget& widget) {
-    return qobject_cast<QLineEdit*>(&widget) || qobject_cast<QPlainTextEdit*>(&widget) || qobject_cast<QComboBox*>(&widget);
+    return qobject_cast<QLineEdit*>(&widget) || qobject_cast<QPlainTextEdit*>(&widget) ||
+           qobject_cast<QComboBox*>(&widget);
 }
 
 void paint(QWidget& box, const QColor& colour) {
@@ -22,7 +23,8 @@ void paint(QWidget& box, const QColor& colour) {
 } // namespace
 
 FocusHighlight::FocusHighlight() {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) { focusMovedTo(focused); });
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* focused) { focusMovedTo(focused); });
 }
 
 void FocusHighlight::focusMovedTo(QWidget* focused) {

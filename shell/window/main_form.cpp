@@ -1,10 +1,10 @@
 #include "shell/window/main_form.h"
 
 #include "foundation/routines.h"
+#include "foundation/workstation.h"
 #include "platform/widgets/dialogs.h"
 #include "shell/login/login_form.h"
 #include "shell/window/remote_support.h"
-#include "foundation/workstation.h"
 
 #include <QFile>
 
@@ -85,7 +85,8 @@ void TFMain::closeEvent(QCloseEvent* event) {
 }
 
 void TFMain::NHelpClick() {
-    const QString page = session().gsExeDir + "ZuMishelp/" + (activeForm() ? activeForm()->name() : gfCutNumSuffix(name())) + ".htm";
+    const QString page = session().gsExeDir + "ZuMishelp/" +
+                         (activeForm() ? activeForm()->name() : gfCutNumSuffix(name())) + ".htm";
     if (QFile::exists(page))
         dialogs().open(QUrl::fromLocalFile(page));
 }

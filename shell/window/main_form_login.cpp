@@ -19,16 +19,19 @@ constexpr int withdrawnVersionMarker = 20100608;
 void readOwnSettings() {
     Session& s = session();
     s.gsDefaultOrdType = gfGetConstStr("gsDefaultOrdType", "QU", "[U_sa]訂單(報價單)作業預設單別");
-    s.gsCuPriceType = gfGetConstStr("gsCuPriceType", "",
+    s.gsCuPriceType = gfGetConstStr(
+        "gsCuPriceType", "",
         "[U_cu]客戶售價基礎選項 exp:0:牌價;1:定價1;2:定價2;3:定價3;4:定價4;5:定價5;6:主檔最後售價;7:主檔最後進價;8:主檔標準成本;9:歷史單價");
     s.gsCuItBrandList = gfGetConstStr("gsCuItBrandList", "", "[U_sa001]產品品牌或材質選項， SONY;NOKIA;...;");
     s.gsMis_HD_FBDB = gfGetConstStr("gsMis_HD_FBDB", "", "[U_HQ001]HQ資料庫");
     s.gsMisCunoOnHQ = gfGetConstStr("gsMisCunoOnHQ", "", "[U_HQ002]本分公司在HQ的客戶編號");
     s.gsMisHQSuppno = gfGetConstStr("gsMisHQSuppno", "", "[U_HQ003]本系統的HQ廠商編號");
     s.giQcRs232PortNum = gfGetConstInt("giQcRs232PortNum", "3", "[U_qcDr000]攻速機RS232連接之PortNum");
-    s.gsPkAutoItSubIO = gfGetConstStr("gsPkAutoItSubIO", "NN",
-        "[U_pk001]進出貨展開入庫(領料)單 NN:手動  YN:進貨自動 NY:出貨自動  YY:進出貨都自動");
-    s.gsQcdataFormat = gfGetConstStr("gsQcdataFormat", "6;4;5", "[U_qcDr001]螺絲攻速測試RS232信號列表[開始;微動;斷電]");
+    s.gsPkAutoItSubIO =
+        gfGetConstStr("gsPkAutoItSubIO", "NN",
+                      "[U_pk001]進出貨展開入庫(領料)單 NN:手動  YN:進貨自動 NY:出貨自動  YY:進出貨都自動");
+    s.gsQcdataFormat =
+        gfGetConstStr("gsQcdataFormat", "6;4;5", "[U_qcDr001]螺絲攻速測試RS232信號列表[開始;微動;斷電]");
 }
 
 } // namespace

@@ -40,7 +40,8 @@ public:
 protected:
     TFMDIA0();
 
-    /// Checks the right to the form and hands over its rights string. True when it was open and is now in front.
+    /// Checks the right to the form and hands over its rights string. True when it was open and is now in
+    /// front.
     bool ActivateForm(const QString& formName);
     /// Creates, shows and activates it; it is freed when it closes.
     Form& showForm(std::unique_ptr<Form> form, Qt::WindowFlags frameFlags = {});

@@ -17,7 +17,8 @@ db::Transaction& users() {
 
 bool passwordIsRight() {
     const Session& s = session();
-    const Value hash = users().scalar("select loginpassword from jmisuser where empname = ?", {s.gsLoginName});
+    const Value hash =
+        users().scalar("select loginpassword from jmisuser where empname = ?", {s.gsLoginName});
     return !hash.isEmpty() && passwordMatches(s.gsLoginPassword, hash.text());
 }
 
@@ -60,7 +61,9 @@ void takeEmployeeFrom(const Record& user) {
 bool TFMDIA0::CheckLogin() {
     Session& s = session();
     const bool rightsInUse =
-        !users().select("select first 1 u.empname from jmisuser u join jmisuserform f on f.empname = u.empname").empty();
+        !users()
+             .select("select first 1 u.empname from jmisuser u join jmisuserform f on f.empname = u.empname")
+             .empty();
     const Records qEmpLevel = users().select(sqlFile("shell/user_rights.sql"), {s.gsLoginName});
     if (!(rightsInUse ? passwordIsRight() && !qEmpLevel.empty() : becomeFirstUser() || passwordIsRight())) {
         gpWarning("使用者名稱密碼錯誤");
@@ -85,13 +88,15 @@ void TFMDIA0::attachMenu(const Records& rights) {
 
 // A user without rights rows got in only because nobody has any, and then everything is open.
 void TFMDIA0::ApplyMenuRight(MenuItem& entry, const Records& rights) {
-    const auto row = std::ranges::find_if(rights, [&](const Record& right) { return right["MUCAPTION"] == entry.text().trimmed(); });
+    const auto row = std::ranges::find_if(
+        rights, [&](const Record& right) { return right["MUCAPTION"] == entry.text().trimmed(); });
     entry.setVisible(entry.tag >= 0 && (rights.empty() || row != rights.end()));
     if (row == rights.end())
         return;
     // A flag left empty must not shift the ones after it.
     const auto flag = [&](const char* column) { return gfIfEmpty((*row)[column].text(), "N"); };
-    rightsStrings_[entry.name()] = flag("BTNADD") + flag("BTNMDF") + flag("BTNDLT") + "&&" + (*row)["HIDEFIELD"].text();
+    rightsStrings_[entry.name()] =
+        flag("BTNADD") + flag("BTNMDF") + flag("BTNDLT") + "&&" + (*row)["HIDEFIELD"].text();
 }
 
 void TFMDIA0::forgetUser() {

@@ -18,16 +18,18 @@ namespace {
 /// A hash names its own cost, so the cheapest one passes the real check in no time.
 QString quickHash(const QByteArray& password) {
     char hash[crypto_pwhash_STRBYTES];
-    if (sodium_init() < 0 || crypto_pwhash_str(hash, password.constData(), password.size(), crypto_pwhash_OPSLIMIT_MIN,
-                                               crypto_pwhash_MEMLIMIT_MIN) != 0)
+    if (sodium_init() < 0 || crypto_pwhash_str(hash, password.constData(), password.size(),
+                                               crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN) != 0)
         throw Error("Cannot hash a password");
     return hash;
 }
 
-/// The schema, the formats and the settings' defaults are all compiled in, so each build gets its own template.
+/// The schema, the formats and the settings' defaults are all compiled in, so each build gets its own
+/// template.
 QByteArray thisBuild() {
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    return QByteArray::number(program.lastModified().toMSecsSinceEpoch()) + '/' + QByteArray::number(program.size());
+    return QByteArray::number(program.lastModified().toMSecsSinceEpoch()) + '/' +
+           QByteArray::number(program.size());
 }
 
 /// Does what the event loop would between two of the user's steps.
@@ -49,8 +51,9 @@ ProgramTest::ProgramTest(Start state) {
     setNow(QDate(2024, 3, 15));
     if (state == NotStarted)
         return;
-    copyTemplate(thisBuild(), [this](const QString& path) { fillTemplate(path); }, inHome("ZuMis.fdb"),
-                 QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    copyTemplate(
+        thisBuild(), [this](const QString& path) { fillTemplate(path); }, inHome("ZuMis.fdb"),
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     start();
     login();
 }
@@ -107,7 +110,8 @@ void ProgramTest::login(const QString& user, const QString& password) {
 }
 
 void ProgramTest::addUser(const QString& user, const Rights& rights, const QString& signature) {
-    execute("update or insert into jmisuser (empname, loginpassword, emplevel) values (?, ?, ?)", {user, quickHash("PW"), signature});
+    execute("update or insert into jmisuser (empname, loginpassword, emplevel) values (?, ?, ?)",
+            {user, quickHash("PW"), signature});
     execute("delete from jmisuserform where empname = ?", {user});
     for (const auto& [caption, flags] : rights)
         insert("jmisuserform", {{"empname", user},
@@ -166,7 +170,8 @@ QString ProgramTest::status() const {
 
 void ProgramTest::setSetting(const QString& key, const QString& value) {
     const QString stored = key.left(20);
-    if (execute("update jmisconst set constdata = ? where upper(constno) = ?", {value, stored.toUpper()}) == 0)
+    if (execute("update jmisconst set constdata = ? where upper(constno) = ?", {value, stored.toUpper()}) ==
+        0)
         insert("jmisconst", {{"constno", stored}, {"constdata", value}});
     forgetSettings();
     window().LoadSettings();
