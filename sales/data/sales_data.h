@@ -132,6 +132,7 @@ private:
     Query& addQuery(const QString& name, const QString& sql);
     void wireOrderLines();
     void wireItems();
+    void closeDetailSets();
     void QitOrdAfterScroll();
     void QitOrdORDPRICEChange();
 
