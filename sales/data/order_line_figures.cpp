@@ -135,10 +135,13 @@ void calcAmounts(DataSet& line) {
 }
 
 void calcPackingCharge(DataSet& line) {
-    const auto charge = [&](const char* price, const char* units) { return line[price].num() * line[units].num(); };
-    line["Amt_PkOrd"] = (charge("CTNPRICE", "ordctn") + charge("KGPRICE", "ORDKG_PMWT1") +
-                         charge("BOXPRICE", "ordbox") + charge("BAGPRICE", "ordbag") + charge("MPCPRICE", "ORDQTY"))
-                            .rounded();
+    const auto charge = [&](const char* price, const char* units) {
+        return line[price].num() * line[units].num();
+    };
+    line["Amt_PkOrd"] =
+        (charge("CTNPRICE", "ordctn") + charge("KGPRICE", "ORDKG_PMWT1") + charge("BOXPRICE", "ordbox") +
+         charge("BAGPRICE", "ordbag") + charge("MPCPRICE", "ORDQTY"))
+            .rounded();
 }
 
 } // namespace

@@ -49,7 +49,8 @@ void TFSADM::ItemQuery(const ItemCriteria& criteria) {
     gpAddWhere(qItData, "cmd", criteria.extraCondition);
     if (const QString custNo = criteria.custNo.trimmed(); !custNo.isEmpty())
         qItData.addCondition(
-            " and exists (select 1 from jsaitemdcust c where c.itemno = pm.itemno and c.custno like ?)", {custNo});
+            " and exists (select 1 from jsaitemdcust c where c.itemno = pm.itemno and c.custno like ?)",
+            {custNo});
     gpOpenQuery(qItData);
 }
 

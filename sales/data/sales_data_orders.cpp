@@ -9,8 +9,9 @@ namespace zumis {
 namespace {
 
 void protectAllButProgress(DataSet& lines) {
-    static const QStringList changeable{"ODDVDT",   "ODWKDT",       "ORDERNO",      "ITEMNO",   "ORDQTY", "ORDFN",
-                                        "ORDPRICE", "CUSTITINFO09", "CUSTITINFO10", "QCTOOLNO", "QCSTATE"};
+    static const QStringList changeable{"ODDVDT",       "ODWKDT",   "ORDERNO",  "ITEMNO",
+                                        "ORDQTY",       "ORDFN",    "ORDPRICE", "CUSTITINFO09",
+                                        "CUSTITINFO10", "QCTOOLNO", "QCSTATE"};
     for (Field* field : lines.fields())
         if (!changeable.contains(field->name(), Qt::CaseInsensitive))
             field->readOnly = true;
@@ -42,13 +43,29 @@ QString dateColumn(int basis) {
 }
 
 void addTypedConditions(Query& lines, const OrderSearch& s) {
-    const std::pair<const char*, const QString&> conditions[] = {
-        {"om.orderno", s.orderNo}, {"om.custno", s.custNo}, {"om.custpo", s.custPo}, {"om.ordtype", s.kind},
-        {"om.om3no", s.om3No}, {"od.itemno", s.itemNo}, {"od.custpartno", s.custPartNo}, {"od.pictno", s.pictNo},
-        {"od.wkno", s.wkNo}, {"od.wkdesc1", s.wkDesc1}, {"od.wkdesc2", s.wkDesc2}, {"od.odsize", s.odSize},
-        {"om.terms", s.terms}, {"od.boxmtra", s.boxMtra}, {"od.ctnmtra", s.ctnMtra}, {"od.bagmtra", s.bagMtra},
-        {"od.odrmk", s.odRmk}, {"od.pkrmk", s.pkRmk}, {"od.itmtra", s.itMtra}, {"om.omcucontact", s.contact},
-        {"pm.itname", s.itemName}, {"cu.salesname1", s.custSalesName}, {"om.SALESNAME", s.salesName}};
+    const std::pair<const char*, const QString&> conditions[] = {{"om.orderno", s.orderNo},
+                                                                 {"om.custno", s.custNo},
+                                                                 {"om.custpo", s.custPo},
+                                                                 {"om.ordtype", s.kind},
+                                                                 {"om.om3no", s.om3No},
+                                                                 {"od.itemno", s.itemNo},
+                                                                 {"od.custpartno", s.custPartNo},
+                                                                 {"od.pictno", s.pictNo},
+                                                                 {"od.wkno", s.wkNo},
+                                                                 {"od.wkdesc1", s.wkDesc1},
+                                                                 {"od.wkdesc2", s.wkDesc2},
+                                                                 {"od.odsize", s.odSize},
+                                                                 {"om.terms", s.terms},
+                                                                 {"od.boxmtra", s.boxMtra},
+                                                                 {"od.ctnmtra", s.ctnMtra},
+                                                                 {"od.bagmtra", s.bagMtra},
+                                                                 {"od.odrmk", s.odRmk},
+                                                                 {"od.pkrmk", s.pkRmk},
+                                                                 {"od.itmtra", s.itMtra},
+                                                                 {"om.omcucontact", s.contact},
+                                                                 {"pm.itname", s.itemName},
+                                                                 {"cu.salesname1", s.custSalesName},
+                                                                 {"om.SALESNAME", s.salesName}};
     for (const auto& [column, typed] : conditions)
         gpAddWhere(lines, column, typed);
     if (!s.sourceCustNo.trimmed().isEmpty())
@@ -146,7 +163,8 @@ void TFSADM::QitOrdORDPRICEChange() {
 
 void TFSADM::ToggleOrdFn() {
     if (!QitOrd.isEmpty())
-        gfUpdateByKey("jsaorderd", "ordsno", "ordfn", QitOrd["ORDSNO"], QitOrd["ORDFN"].text() == "Y" ? "N" : "Y");
+        gfUpdateByKey("jsaorderd", "ordsno", "ordfn", QitOrd["ORDSNO"],
+                      QitOrd["ORDFN"].text() == "Y" ? "N" : "Y");
 }
 
 void TFSADM::SetOrdPeriod(int kind, QDate from, QDate to) {
