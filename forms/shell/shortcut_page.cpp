@@ -116,7 +116,11 @@ ShortcutPage::ShortcutPage(ComponentOwner& owner) {
     for (const Lane& lane : lanes())
         column->addWidget(card(owner, lane, *this));
     auto* centred = new QGridLayout(this);
-    centred->addLayout(column, 0, 0, Qt::AlignCenter);
+    centred->addLayout(column, 1, 1);
+    for (const int edge : {0, 2}) {
+        centred->setRowStretch(edge, 1);
+        centred->setColumnStretch(edge, 1);
+    }
 }
 
 } // namespace zumis

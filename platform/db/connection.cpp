@@ -1,6 +1,7 @@
 #include "platform/db/connection.h"
 
 #include "platform/db/engine.h"
+#include "platform/db/forced_writes.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 
@@ -34,6 +35,16 @@ QByteArray attachParameters(const Account& account, bool create) {
 }
 
 } // namespace
+
+void setForcedWrites(const QString& path, bool forced) {
+    const QByteArray parameters =
+        attachParameters({}, false) + char(isc_dpb_force_write) + char(1) + char(forced);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(parameters.constData());
+    const engine::Reference<Firebird::IProvider> provider(engine::master().getDispatcher());
+    engine::call([&](auto* status) {
+        provider->attachDatabase(status, path.toUtf8().constData(), parameters.size(), bytes)->detach(status);
+    });
+}
 
 Connection::Connection() : reader_(std::make_unique<Transaction>(*this, Transaction::ReadOnly)) {}
 

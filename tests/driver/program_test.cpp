@@ -3,6 +3,7 @@
 #include "foundation/routines.h"
 #include "foundation/workstation.h"
 #include "platform/core/secrets.h"
+#include "platform/db/forced_writes.h"
 #include "shell/application.h"
 #include "shell/login/company_database.h"
 #include "shell/window/main_form.h"
@@ -67,6 +68,7 @@ ProgramTest::~ProgramTest() {
 // One login is made beforehand, because the first one registers all the settings.
 void ProgramTest::fillTemplate(const QString& path) {
     createCompanyDatabase(path);
+    db::setForcedWrites(path, false);
     db::Connection connection;
     connection.connect(path);
     db::Transaction sql(connection, db::Transaction::AutoCommit);

@@ -1,5 +1,6 @@
 #include "tests/support/database_test.h"
 
+#include "platform/db/forced_writes.h"
 #include "platform/db/sql_text.h"
 #include "tests/support/paths.h"
 
@@ -28,8 +29,10 @@ void copyBaseSchema(const QString& target) {
          QDir(sourcePath("database/schema")).entryInfoList({"*.sql"}, QDir::Files, QDir::Name))
         scripts << contentOf(file.filePath());
     const auto fill = [&](const QString& path) {
+        db::Connection().create(path);
+        db::setForcedWrites(path, false);
         db::Connection connection;
-        connection.create(path);
+        connection.connect(path);
         for (const QString& script : scripts)
             db::Transaction(connection).runScript(script);
     };
