@@ -2,6 +2,7 @@
 
 #include "foundation/routines.h"
 #include "platform/core/text.h"
+#include "platform/dataset/living_module.h"
 
 namespace zumis {
 namespace {
@@ -47,6 +48,10 @@ void calcMaintenanceDates(DataSet& line, QDate shipDate) {
     const bool due = hasInterval && isMaintenanceItem(line["ITNAME"].text());
     line["nextmaintaindt"] = due ? shipDate.addDays(line["V16"].integer()) : noDate;
     line["cal_lastmainindt"] = hasInterval ? line["LASTMAINTAINDT"].value() : Value(noDate);
+}
+
+TFHalvaneDm& FHalvaneDm() {
+    return theLiving<TFHalvaneDm>();
 }
 
 TFHalvaneDm::TFHalvaneDm()
