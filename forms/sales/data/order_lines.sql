@@ -75,9 +75,18 @@ select od.ordsno, od.orderno, od.itemno, od.ordqty, od.ordfn, od.oddvdt, od.wkno
        (select max(p.dt_e || '$' || p.cuprice) from jsacuitprice p
          where p.custno = om.custno and p.itemno = od.itemno and p.dt_e >= od.oddvdt
            and p.wkdesc2 starting with '[CUPRICE]') as dt_price,
-       (select max(m.shipdt || '$' || d.shipprice) from jpkshipm m left join jpkshipd d on d.shipno = m.shipno
-         where m.custno = om.custno and m.shipdt between om.orderdt - 700 and om.orderdt - 1 and m.io = 1
-           and d.custpartno = od.custpartno) as lastshipprice,
+       -- Walking back to the last day with this part spares reading two years of shipments for every line.
+       (select first 1
+               (select max(m.shipdt || '$' || d.shipprice) from jpkshipm m
+                  left join jpkshipd d on d.shipno = m.shipno
+                 where m.custno = latest.custno and m.shipdt = latest.shipdt and m.io = 1
+                   and d.custpartno = od.custpartno)
+          from jpkshipm latest
+         where latest.custno = om.custno and latest.shipdt between om.orderdt - 700 and om.orderdt - 1
+           and latest.io = 1
+           and exists (select 1 from jpkshipd d
+                        where d.shipno = latest.shipno and d.custpartno = od.custpartno and d.shipprice is not null)
+         order by latest.custno desc, latest.shipdt desc) as lastshipprice,
 
        -- The line's work orders.
        (select sum(w.wkqty) from jpcwkm w where w.ordsno = nullif(od.ordsno, 0)) as wkqty,
