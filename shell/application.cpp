@@ -1,6 +1,7 @@
 #include "shell/application.h"
 
 #include "foundation/data/shared_data.h"
+#include "sales/data/sales_data.h"
 #include "shell/window/main_form.h"
 
 namespace zumis {
@@ -8,6 +9,7 @@ namespace zumis {
 /// Created from the top down; a module may use those above it.
 struct Application::DataModules {
     TFDmPuB FDmPuB;
+    TFSADM FSADM;
     // Orders, the ledger, production and stock.
 
     // Look-ups, packing, receivables and the bill of materials.
