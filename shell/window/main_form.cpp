@@ -59,8 +59,12 @@ void TFMain::showLogin() {
 }
 
 void TFMain::PMLogOutClick() {
-    if (!closeForms())
-        return;
+    if (loggedIn() && closeForms())
+        endSession();
+}
+
+void TFMain::endSession() {
+    dismissForms();
     forgetUser();
     Session& s = session();
     s.gsLastDbName = s.gDbMain.name();

@@ -11,7 +11,7 @@ public:
 
     void showLogin();
     /// Connects, and logs in the user whom the session's login name and password name. An empty text stands
-    /// for the current database. After a refusal nobody is logged in.
+    /// for the current database. A refusal leaves nobody logged in, and the login form showing.
     bool Login(const QString& databaseText);
     /// Reads the settings and constants of the database.
     void LoadSettings();
@@ -24,6 +24,7 @@ public:
 
 private:
     void wireMenu();
+    void endSession();
     void closeEvent(QCloseEvent* event) override;
     void APPExitClick();
     void NHelpClick();

@@ -167,6 +167,15 @@ bool TFMDIA0::closeForms() {
     return true;
 }
 
+void TFMDIA0::dismissForms() {
+    const QScopedValueRollback switching(switching_, true);
+    PendingInput::discard();
+    for (Form* form : forms()) {
+        form->dismiss();
+        form->closeForm();
+    }
+}
+
 void TFMDIA0::discardForms() {
     const QScopedValueRollback switching(switching_, true);
     PendingInput::discard();

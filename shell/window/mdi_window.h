@@ -47,8 +47,8 @@ protected:
     Form& showForm(std::unique_ptr<Form> form, Qt::WindowFlags frameFlags = {});
     /// False when one of them refused.
     bool closeForms();
-    /// Frees them without asking.
-    void discardForms();
+    /// Closes them without asking. One of them may be the caller, so they are freed later.
+    void dismissForms();
 
     /// Verifies the session's login name and password, fills the session and attaches the menu.
     bool CheckLogin();
@@ -61,6 +61,7 @@ private:
     void addRecentButton(const MenuEntry& entry);
     void clearRecentButtons();
     void formCameToFront(Form& form);
+    void discardForms();
     void listOpenForms();
     void StatusBar1Click();
     void StatusBar1DblClick();

@@ -1,0 +1,237 @@
+#include "foundation/routines.h"
+#include "foundation/workstation.h"
+#include "platform/io/files.h"
+#include "platform/widgets/theme.h"
+#include "shell/catalog/form_catalog.h"
+#include "shell/single_instance.h"
+#include "shell/window/main_form.h"
+#include "tests/driver/program_test.h"
+#include "tests/support/web_server.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QTest>
+
+namespace zumis::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Desk : public ProgramTest {
+protected:
+    QStringList recentButtons() const {
+        QStringList captions;
+        for (const QAction* button : window().TBMRU.actions())
+            captions << button->text();
+        return captions;
+    }
+
+    static void raiseError() {
+        guarded([] { throw Error("磁碟已滿"); });
+    }
+};
+
+TEST_F(Desk, EveryFormOfTheCatalogHasItsOwnName) {
+    QStringList names;
+    for (const CatalogEntry& entry : formCatalog()) {
+        EXPECT_EQ(entry.construct()->name().toUpper(), entry.name.toUpper());
+        names << entry.name.toUpper();
+    }
+    EXPECT_EQ(names.removeDuplicates(), 0);
+}
+
+TEST_F(Desk, AFormIsOpenedOnceAndActivatedWheneverTheUserReturnsToIt) {
+    auto& customers = open("客戶主檔編輯").as<Form>();
+    auto suppliers = open("廠商資料編輯");
+    EXPECT_TRUE(customers.parentWidget()->isMinimized());
+
+    // An activation shows in that it clears this.
+    session().gsCurComNo = "B";
+    QTest::mouseClick(&window().get<Label>("lbl1"), Qt::LeftButton);
+    EXPECT_EQ(window().activeForm(), &customers);
+    EXPECT_EQ(customers.size(), window().desk.size());
+    EXPECT_EQ(window().childCount(), 2);
+    EXPECT_EQ(session().gsCurComNo, "");
+
+    session().gsCurComNo = "B";
+    QWidget box;
+    for (QWidget* active : {&box, static_cast<QWidget*>(&window())}) {
+        active->show();
+        active->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(active));
+    }
+    EXPECT_EQ(session().gsCurComNo, "B");
+
+    FormDriver(customers).close();
+    EXPECT_EQ(window().activeForm(), &suppliers.as<Form>());
+    EXPECT_EQ(suppliers.as<Form>().size(), window().desk.size());
+    EXPECT_EQ(session().gsCurComNo, "");
+    EXPECT_EQ(window().WB.width(), 0);
+    suppliers.picture("form_on_desk").close();
+    EXPECT_EQ(window().WB.width(), 600);
+}
+
+TEST_F(Desk, AHandOverNeedsTheRightToItsTarget) {
+    loginWithRights({{"客戶主檔編輯", "YNY&&*P*"}});
+    auto& customers = open("客戶主檔編輯").as<Form>();
+    EXPECT_EQ(session().gsFormRight, "YNY&&*P*");
+    for (const auto& [target, caption] : {std::pair{"FPKITSHIP", "銷貨出貨單作業"}, {"FAcPropEdit", "財產管理"}}) {
+        boxes.expect(QString("你的權限無法進行") + caption + "之作業");
+        EXPECT_FALSE(guarded([&] { window().openForm(target); }));
+    }
+    EXPECT_TRUE(customers.parentWidget()->isMaximized());
+    EXPECT_EQ(window().childCount(), 1);
+}
+
+TEST_F(Desk, RecentFormsGetOneButtonEachUntilLogOut) {
+    setSetting("gbMenuShowOpenfrm", "Y");
+    open("客戶主檔編輯").close();
+    open("客戶主檔編輯").close();
+    EXPECT_TRUE(window().TBMRU.isVisible());
+    window().menuItem("MUBTN0").trigger();
+    EXPECT_TRUE(isOpen("FsaCustDtlEdit"));
+
+    QTest::mouseClick(&window().StatusBar1.message, Qt::LeftButton);
+    open("廠商資料編輯");
+    EXPECT_THAT(recentButtons(), ElementsAre("客戶主檔編輯", "廠商資料編輯"));
+    EXPECT_FALSE(window().TBMRU.isVisible());
+    QTest::mouseDClick(&window().StatusBar1.message, Qt::LeftButton);
+    EXPECT_TRUE(window().TBMRU.isVisible());
+
+    login();
+    EXPECT_THAT(recentButtons(), IsEmpty());
+}
+
+TEST_F(Desk, LogOutStopsAtAFormThatIsBeingEdited) {
+    auto customers = open("客戶主檔編輯").press("BtnAdd").enter({{"CUSTNO", "C1"}});
+    open("廠商資料編輯");
+    boxes.expect("尚在編輯狀態");
+    chooseMenu("登出");
+    EXPECT_EQ(session().gsuser, "ADMIN");
+    EXPECT_EQ(window().activeForm(), &customers.as<Form>());
+    EXPECT_EQ(customers["CUSTNO"], "C1");
+
+    customers.press("BtnCnl");
+    chooseMenu("登出");
+    EXPECT_FALSE(customers.isOpen());
+    EXPECT_FALSE(session().gDbMain.connected());
+}
+
+TEST_F(Desk, ExitAsksFirst) {
+    int ends = 0;
+    window().onEnd = [&] { ++ends; };
+    boxes.no("確定結束作業？").no("確定結束作業？").yes("確定結束作業？");
+    chooseMenu("結束");
+    window().close();
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(ends, 0);
+    chooseMenu("結束");
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Desk, AnUnhandledErrorIsShownWhateverElseFails) {
+    start();
+    boxes.expect("*** [SYS] 2024/03/15 10:30:00 : Error - 磁碟已滿");
+    raiseError();
+    EXPECT_FALSE(QFile::exists(inHome("ErrorLog.txt")));
+
+    login();
+    boxes.expect("磁碟已滿");
+    raiseError();
+    EXPECT_THAT(readWholeFile(inHome("ErrorLog.txt")).toStdString(), HasSubstr("*** ADMIN 2024/03/15 10:30:00 : Error - 磁碟已滿"));
+
+    // On the hour the server is asked for the time.
+    setToday(QDate(2024, 3, 15), QTime(11, 0));
+    session().gbNowFromServer = true;
+    session().gDbMain.disconnect();
+    session().gsErrLogFile = inHome("no/such/folder/ErrorLog.txt");
+    workstation().gsDeveloperAccount = "ADMIN";
+    boxes.expect("磁碟已滿").operate([](QDialog& trace) { EXPECT_GT(trace.findChild<QPlainTextEdit*>()->blockCount(), 5); });
+    raiseError();
+}
+
+TEST_F(Desk, TheFocusedBoxIsPainted) {
+    chooseMenu("登出");
+    auto loginForm = form("Flogin");
+    const auto colour = [&] { return loginForm.get<Edit>("Edit1").palette().color(QPalette::Base); };
+    EXPECT_EQ(colour(), bgr(15780518));
+
+    QWidget other;
+    for (QWidget* active : {&other, static_cast<QWidget*>(&window())}) {
+        active->show();
+        active->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(active));
+    }
+    loginForm.focus("BTNLOGIN");
+    EXPECT_EQ(colour(), QColor(Qt::white));
+}
+
+TEST_F(Desk, HelpPagesTheStartPageAndTheVendorPage) {
+    chooseMenu("說明檔");
+    QTest::mouseClick(&window().get<Label>("ImgLogo"), Qt::LeftButton);
+    EXPECT_THAT(boxes.opened, IsEmpty());
+
+    WebServer web;
+    web.serve("/start", {"<p>早安</p>"});
+    setSetting("gsVendorPageUrl", "https://vendor.example/");
+    setSetting("gsStartPageUrl", web.url("/start").toString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().WB.toPlainText() == "早安"; }));
+
+    QDir(inHome({})).mkdir("ZuMishelp");
+    for (const QString page : {"FMain", "FsaSuppEdit"})
+        writeWholeFile(inHome("ZuMishelp/" + page + ".htm"), "help");
+    QTest::mouseClick(&window().get<Label>("ImgLogo"), Qt::LeftButton);
+    chooseMenu("說明檔");
+    open("廠商資料編輯");
+    chooseMenu("說明檔");
+    EXPECT_THAT(boxes.opened, ElementsAre("https://vendor.example/", inHome("ZuMishelp/FMain.htm"), inHome("ZuMishelp/FsaSuppEdit.htm")));
+}
+
+TEST_F(Desk, RemoteSupportStartsOnlyWhatPassedItsCheck) {
+    const auto digest = [](const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); };
+    boxes.expect("未通過完整性檢查");
+    chooseMenu("遠端協助");
+
+    WebServer web;
+    workstation().gsDownloadBaseUrl = web.url().toString();
+    workstation().digests = {{"zurc2.exe", digest("client")}, {"remoteclienthook.dll", digest("hook")}, {"zuhost.exe", digest("host")}};
+    web.serve("/ZuRc2.exe", {"client"});
+    web.serve("/RemoteClientHook.dll", {"tampered"});
+    web.serve("/ZuHost.exe", {"host"});
+    boxes.expect("RemoteClientHook.dll 未通過完整性檢查");
+    chooseMenu("遠端協助");
+    EXPECT_THAT(QDir(inHome("support")).entryList(QDir::Files), IsEmpty());
+    EXPECT_THAT(boxes.opened, IsEmpty());
+
+    web.serve("/RemoteClientHook.dll", {"hook"});
+    chooseMenu("遠端協助");
+    chooseMenu("遠端協助(Win7,Win10..)");
+    writeWholeFile(inHome("support/RtcHost.exe"), "installed");
+    chooseMenu("遠端協助(Win7,Win10..)");
+    EXPECT_THAT(boxes.opened, ElementsAre(inHome("support/ZuRc2.exe"), inHome("support/ZuHost.exe"), inHome("support/RtcHost.exe")));
+}
+
+TEST_F(Desk, RepairsOpenInDiagnosticsModeOnly) {
+    boxes.expect("[維修系統]開發尚未完成 !");
+    chooseMenu("報修接單作業");
+    EXPECT_EQ(window().childCount(), 0);
+}
+
+TEST(SecondStart, BringsTheFirstForwardOnlyFromTheSameFolder) {
+    const QTemporaryDir folder, otherFolder;
+    {
+        SingleInstance first(folder.path());
+        bool called = false;
+        first.onSecondStart = [&] { called = true; };
+        EXPECT_TRUE(first.isFirst());
+        EXPECT_TRUE(SingleInstance(otherFolder.path()).isFirst());
+        EXPECT_FALSE(SingleInstance(folder.path() + "/./").isFirst());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return called; }));
+    }
+    EXPECT_TRUE(SingleInstance(folder.path()).isFirst());
+}
+
+} // namespace
+} // namespace zumis::test
