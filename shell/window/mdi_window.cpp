@@ -171,16 +171,20 @@ void TFMDIA0::dismissForms() {
     const QScopedValueRollback switching(switching_, true);
     PendingInput::discard();
     for (Form* form : forms()) {
-        form->dismiss();
-        form->closeForm();
+        QMdiSubWindow* frame = frameOf(*form);
+        frame->showNormal(); // takes its buttons out of the menu bar
+        desk.removeSubWindow(frame);
+        frame->setParent(this);
+        frame->deleteLater();
     }
+    front_ = nullptr;
 }
 
 void TFMDIA0::discardForms() {
     const QScopedValueRollback switching(switching_, true);
     PendingInput::discard();
     // Also the closed ones, which the desk no longer lists but has not freed yet.
-    for (QMdiSubWindow* frame : desk.viewport()->findChildren<QMdiSubWindow*>(Qt::FindDirectChildrenOnly)) {
+    for (QMdiSubWindow* frame : findChildren<QMdiSubWindow*>()) {
         // Their controls must not react to losing the focus while the form is taken apart.
         frame->hide();
         delete frame;
