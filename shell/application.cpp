@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include "foundation/data/look_ups.h"
 #include "foundation/data/shared_data.h"
 #include "sales/data/sales_data.h"
 #include "shell/window/main_form.h"
@@ -13,6 +14,7 @@ struct Application::DataModules {
     // Orders, the ledger, production and stock.
 
     // Look-ups, packing, receivables and the bill of materials.
+    TFHalvaneDm FHalvaneDm;
 };
 
 void loadModuleConstants() {}

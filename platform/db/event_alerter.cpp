@@ -57,6 +57,8 @@ public:
 
     /// Each registration fires once, when the server's count passes the one given.
     void listen(const QByteArray& counts) {
+        // First: a server connection reuses the spent slot, so a later release would cancel the new one.
+        registration_.reset();
         registration_.reset(engine::call([&](auto* status) {
             return presence_.connection().attachment().queEvents(
                 status, mailbox_.get(), counts.size(),

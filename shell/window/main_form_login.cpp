@@ -38,7 +38,8 @@ void readOwnSettings() {
 
 bool TFMain::Login(const QString& databaseText) {
     Session& s = session();
-    auto refused = qScopeGuard([&, renewal = loggedIn()] { guarded([&] { renewal ? endSession() : forgetUser(); }); });
+    auto refused =
+        qScopeGuard([&, renewal = loggedIn()] { guarded([&] { renewal ? endSession() : forgetUser(); }); });
     ConnectDb(databaseText);
     if (!s.gDbMain.connected())
         return false;

@@ -58,7 +58,8 @@ TEST_F(FirstStart, ANewcomerBecomesAdministratorOfANewDatabase) {
     EXPECT_EQ(window().WB.width(), 600);
     savePicture(window(), "shortcuts");
     EXPECT_THAT(QDir(inHome({})).entryList({"*.fdb*", "*.txt"}), ElementsAre("ZuMis.fdb"));
-    EXPECT_THAT(rows("select empname from jmisuser where loginpassword not containing 'secret'"), ElementsAre("BOSS"));
+    EXPECT_THAT(rows("select empname from jmisuser where loginpassword not containing 'secret'"),
+                ElementsAre("BOSS"));
     EXPECT_EQ(scalar("select mon$forced_writes from mon$database"), 1);
     EXPECT_GT(scalar("select count(*) from jmisqrd"), 0);
     EXPECT_THAT(rows("select constdata, constdesc from jmisconst where constno = 'gsDefaultOrdType'"),
@@ -171,9 +172,14 @@ TEST_F(Login, AServerNeedsItsAccountAndMayGoAway) {
 
     db::Connection colleague;
     colleague.connect(database, server.account);
-    db::Transaction(colleague, db::Transaction::AutoCommit)
-        .execute("insert into jmismsg (msgno, fromemp, toemp, msg) values (7, 'WANG', 'ADMIN', '請回電')");
-    EXPECT_TRUE(QTest::qWaitFor([] { return session().giLastMsgNo == 7; }));
+    for (const int number : {7, 8, 9}) {
+        db::Transaction(colleague, db::Transaction::AutoCommit)
+            .execute("insert into jmismsg (msgno, fromemp, toemp, msg) values (?, 'WANG', 'ADMIN', '請回電')",
+                     {number});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return session().giLastMsgNo == number; }));
+    }
+    QTest::qWait(300); // until the last pop-up has slid in
+    savePicture(window(), "message_alerts");
 
     server.stop();
     chooseMenu("登出");

@@ -77,7 +77,8 @@ TEST_F(Desk, AHandOverNeedsTheRightToItsTarget) {
     loginWithRights({{"客戶主檔編輯", "YNY&&*P*"}});
     auto& customers = open("客戶主檔編輯").as<Form>();
     EXPECT_EQ(session().gsFormRight, "YNY&&*P*");
-    for (const auto& [target, caption] : {std::pair{"FPKITSHIP", "銷貨出貨單作業"}, {"FAcPropEdit", "財產管理"}}) {
+    for (const auto& [target, caption] :
+         {std::pair{"FPKITSHIP", "銷貨出貨單作業"}, {"FAcPropEdit", "財產管理"}}) {
         boxes.expect(QString("你的權限無法進行") + caption + "之作業");
         EXPECT_FALSE(guarded([&] { window().openForm(target); }));
     }
@@ -113,6 +114,7 @@ TEST_F(Desk, LogOutStopsAtAFormThatIsBeingEdited) {
     EXPECT_EQ(window().activeForm(), &customers.as<Form>());
     EXPECT_EQ(customers["CUSTNO"], "C1");
 
+    boxes.yes("確定要取消");
     customers.press("BtnCnl");
     chooseMenu("登出");
     EXPECT_FALSE(customers.isOpen());
@@ -140,7 +142,8 @@ TEST_F(Desk, AnUnhandledErrorIsShownWhateverElseFails) {
     login();
     boxes.expect("磁碟已滿");
     raiseError();
-    EXPECT_THAT(readWholeFile(inHome("ErrorLog.txt")).toStdString(), HasSubstr("*** ADMIN 2024/03/15 10:30:00 : Error - 磁碟已滿"));
+    EXPECT_THAT(readWholeFile(inHome("ErrorLog.txt")).toStdString(),
+                HasSubstr("*** ADMIN 2024/03/15 10:30:00 : Error - 磁碟已滿"));
 
     // On the hour the server is asked for the time.
     setToday(QDate(2024, 3, 15), QTime(11, 0));
@@ -148,7 +151,9 @@ TEST_F(Desk, AnUnhandledErrorIsShownWhateverElseFails) {
     session().gDbMain.disconnect();
     session().gsErrLogFile = inHome("no/such/folder/ErrorLog.txt");
     workstation().gsDeveloperAccount = "ADMIN";
-    boxes.expect("磁碟已滿").operate([](QDialog& trace) { EXPECT_GT(trace.findChild<QPlainTextEdit*>()->blockCount(), 5); });
+    boxes.expect("磁碟已滿").operate([](QDialog& trace) {
+        EXPECT_GT(trace.findChild<QPlainTextEdit*>()->blockCount(), 5);
+    });
     raiseError();
 }
 
@@ -186,17 +191,22 @@ TEST_F(Desk, HelpPagesTheStartPageAndTheVendorPage) {
     chooseMenu("說明檔");
     open("廠商資料編輯");
     chooseMenu("說明檔");
-    EXPECT_THAT(boxes.opened, ElementsAre("https://vendor.example/", inHome("ZuMishelp/FMain.htm"), inHome("ZuMishelp/FsaSuppEdit.htm")));
+    EXPECT_THAT(boxes.opened, ElementsAre("https://vendor.example/", inHome("ZuMishelp/FMain.htm"),
+                                          inHome("ZuMishelp/FsaSuppEdit.htm")));
 }
 
 TEST_F(Desk, RemoteSupportStartsOnlyWhatPassedItsCheck) {
-    const auto digest = [](const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); };
+    const auto digest = [](const QByteArray& bytes) {
+        return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    };
     boxes.expect("未通過完整性檢查");
     chooseMenu("遠端協助");
 
     WebServer web;
     workstation().gsDownloadBaseUrl = web.url().toString();
-    workstation().digests = {{"zurc2.exe", digest("client")}, {"remoteclienthook.dll", digest("hook")}, {"zuhost.exe", digest("host")}};
+    workstation().digests = {{"zurc2.exe", digest("client")},
+                             {"remoteclienthook.dll", digest("hook")},
+                             {"zuhost.exe", digest("host")}};
     web.serve("/ZuRc2.exe", {"client"});
     web.serve("/RemoteClientHook.dll", {"tampered"});
     web.serve("/ZuHost.exe", {"host"});
@@ -210,7 +220,8 @@ TEST_F(Desk, RemoteSupportStartsOnlyWhatPassedItsCheck) {
     chooseMenu("遠端協助(Win7,Win10..)");
     writeWholeFile(inHome("support/RtcHost.exe"), "installed");
     chooseMenu("遠端協助(Win7,Win10..)");
-    EXPECT_THAT(boxes.opened, ElementsAre(inHome("support/ZuRc2.exe"), inHome("support/ZuHost.exe"), inHome("support/RtcHost.exe")));
+    EXPECT_THAT(boxes.opened, ElementsAre(inHome("support/ZuRc2.exe"), inHome("support/ZuHost.exe"),
+                                          inHome("support/RtcHost.exe")));
 }
 
 TEST_F(Desk, RepairsOpenInDiagnosticsModeOnly) {

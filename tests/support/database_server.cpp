@@ -103,7 +103,8 @@ void DatabaseServer::stop() {
 }
 
 void DatabaseServer::configureWorkstation() const {
-    writeWholeFile(programFolder() + "ZuMis.ini", ("DbUser=" + account.user + "\nDbPassword=" + account.password + u'\n').toUtf8());
+    writeWholeFile(programFolder() + "ZuMis.ini",
+                   ("DbUser=" + account.user + "\nDbPassword=" + account.password + u'\n').toUtf8());
 }
 
 } // namespace zumis::test
