@@ -112,6 +112,23 @@ void TFA0::copyAsNew(const DocumentCopy& copy) {
     Ts1.activate();
 }
 
+void TFA0::importRows(DataSet& csv, const std::function<void(const QStringList&)>& importRow) {
+    if (csv.isEmpty())
+        refuse("請先開啟主檔CSV");
+    const bool imported = guarded([&] {
+        if (Editing)
+            refuse("請先結束編輯狀態");
+        SetSetsReadOnly(false);
+        for (const Record& row : csv.records()) {
+            QStringList cells;
+            for (const Value& cell : row.values())
+                cells << cell.text().trimmed();
+            importRow(cells);
+        }
+    });
+    gpWarning(imported ? "轉入完成 如果正確 請按存檔" : "轉入失敗");
+}
+
 void TFA0::qMainBeforeInsert() {
     requireRight(AddRight);
     StartEdit();

@@ -32,7 +32,7 @@ TFsaCustDtlEdit::TFsaCustDtlEdit()
     BtnAddEinvoSetup.onClick = [this] { BtnAddEinvoSetupClick(); };
     Btn1goto.onClick = [this] { Btn1gotoClick(); };
     BtnOpenCuCsv.onClick = [this] { gfOpenCsvFile(MtCsv); };
-    BtnInputCsv.onClick = [this] { BtnInputCsvClick(); };
+    BtnInputCsv.onClick = [this] { importRows(MtCsv, [this](const QStringList& cells) { importCsvRow(cells); }); };
     offerCustomers({QQ1, inputOf(qMain, "SYSNO")});
     offerPhrases({inputOf(qMain, "CUSTREM")});
     searchFrom(PnCalls);
@@ -152,31 +152,15 @@ void TFsaCustDtlEdit::Btn1gotoClick() {
     Ts1.activate();
 }
 
-void TFsaCustDtlEdit::BtnInputCsvClick() {
-    if (MtCsv.isEmpty())
-        refuse("請先開啟主檔CSV");
-    const bool imported = guarded([this] {
-        if (Editing)
-            refuse("請先結束編輯狀態");
-        SetSetsReadOnly(false);
-        for (const Record& row : MtCsv.records())
-            importCsvRow(row);
-    });
-    gpWarning(imported ? "轉入完成 如果正確 請按存檔" : "轉入失敗");
-}
-
-void TFsaCustDtlEdit::importCsvRow(const Record& row) {
-    const auto cell = [&](int column) {
-        return column < row.names().size() ? row[column].text().trimmed() : QString();
-    };
-    const Value number = qMain["CUSTNO"].converted(cell(0));
+void TFsaCustDtlEdit::importCsvRow(const QStringList& cells) {
+    const Value number = qMain["CUSTNO"].converted(cells.value(0));
     // Asked in TR1, which also sees the rows of this very import.
-    if (gfIsCurrency(cell(0)) && TR1.scalar("select 1 from jsacustm where custno = ?", {number}).isNull())
+    if (gfIsCurrency(cells.value(0)) && TR1.scalar("select 1 from jsacustm where custno = ?", {number}).isNull())
         qMain.appendRow({{"CUSTNO", number},
-                         {"CUSTNAME", cell(1)},
-                         {"CUSTID", cell(2)},
-                         {"CUSTADD", cell(3)},
-                         {"CUSTDVADD", cell(4)}});
+                         {"CUSTNAME", cells.value(1)},
+                         {"CUSTID", cells.value(2)},
+                         {"CUSTADD", cells.value(3)},
+                         {"CUSTDVADD", cells.value(4)}});
 }
 
 } // namespace zumis

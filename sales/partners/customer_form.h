@@ -25,8 +25,7 @@ private:
     void qMainCUSTNAMEValidate();
     void BtnAddEinvoSetupClick();
     void Btn1gotoClick();
-    void BtnInputCsvClick();
-    void importCsvRow(const Record& row);
+    void importCsvRow(const QStringList& cells);
 };
 
 } // namespace zumis
