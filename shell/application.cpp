@@ -3,6 +3,7 @@
 #include "foundation/data/look_ups.h"
 #include "foundation/data/shared_data.h"
 #include "sales/data/sales_data.h"
+#include "sales/items/bom_tree.h"
 #include "shell/window/main_form.h"
 
 namespace zumis {
@@ -15,6 +16,7 @@ struct Application::DataModules {
 
     // Look-ups, packing, receivables and the bill of materials.
     TFHalvaneDm FHalvaneDm;
+    TFDMExpBom FDMExpBom;
 };
 
 void loadModuleConstants() {}

@@ -94,7 +94,8 @@ protected:
 
     /// 複製新增: saves an edit in progress and starts a copy of the current record.
     void copyAsNew(const DocumentCopy& copy);
-    /// 資料轉入: hands each row of an opened CSV file to `importRow` as trimmed cells, all in one unsaved edit.
+    /// 資料轉入: hands each row of an opened CSV file to `importRow` as trimmed cells, all in one unsaved
+    /// edit.
     void importRows(DataSet& csv, const std::function<void(const QStringList& cells)>& importRow);
     /// Puts the form into editing on behalf of a detail row.
     void EnterEditMode();

@@ -19,7 +19,8 @@ TFDMExpBom& FDMExpBom() {
 }
 
 TFDMExpBom::TFDMExpBom()
-    : DataModule("FDMExpBom"), QBomPath(add<Query>("QBomPath", session().TRAutoCommit, "sales/items/bom_path.sql")),
+    : DataModule("FDMExpBom"),
+      QBomPath(add<Query>("QBomPath", session().TRAutoCommit, "sales/items/bom_path.sql")),
       QItPcList(add<Query>("QItPcList", session().TRAutoCommit, "sales/items/processes.sql")) {}
 
 void TFDMExpBom::OpenBomPath(const QString& itemNo, const QString& excludeSubItem) {

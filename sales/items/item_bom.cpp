@@ -62,7 +62,8 @@ void TFSaItemEdit::qDtlSUBITEMNOValidate() {
         refuse("半品品號不可與主件品號相同！！");
     if (!FHalvaneDm().FindItem({}, component))
         refuse(ZuConst::unknownItem);
-    if (!TR1.select("select 1 from jpcitpcnamed where itemno = ? and subitemno = ?", {component, parent}).empty())
+    if (!TR1.select("select 1 from jpcitpcnamed where itemno = ? and subitemno = ?", {component, parent})
+             .empty())
         refuse("此半品品號與主件產生循環組合錯誤！！");
     qDtl["U_RATIO"] = 1;
     for (const char* name : {"ITNAME", "ITUNIT", "ITSIZE", "CHILDEXIST"})
@@ -114,7 +115,8 @@ void TFSaItemEdit::BtnSendToItSubPchClick() {
         refuse("請先輸入採購廠商編號及母件數量");
     FDmPuB().LookupCust(supplier);
     const auto needs = needsFor(*quantity);
-    idleForm<PurchasesComponents>("FSaItemPchEdit", "請先將處理中的採購單存檔").purchaseComponents(supplier, handOverRemark(), needs);
+    idleForm<PurchasesComponents>("FSaItemPchEdit", "請先將處理中的採購單存檔")
+        .purchaseComponents(supplier, handOverRemark(), needs);
 }
 
 void TFSaItemEdit::BtnBom2ItemoutClick() {
@@ -122,7 +124,8 @@ void TFSaItemEdit::BtnBom2ItemoutClick() {
     if (!quantity)
         refuse("請先輸入母件數量");
     const auto needs = needsFor(*quantity);
-    idleForm<IssuesComponents>("FINItemioEdit", "請先將處理中的領料單存檔").issueComponents(handOverRemark(), needs, CbCtnerqty.isChecked());
+    idleForm<IssuesComponents>("FINItemioEdit", "請先將處理中的領料單存檔")
+        .issueComponents(handOverRemark(), needs, CbCtnerqty.isChecked());
 }
 
 } // namespace zumis

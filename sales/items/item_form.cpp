@@ -21,20 +21,27 @@ QString stockText(Currency stock, const QString& stockUnit, const QString& sales
     const qint64 per = perSalesUnit.whole();
     if (per <= 0 || perSalesUnit == 1 || salesUnit.isEmpty() || salesUnit == stockUnit)
         return plain;
-    return plain + " => " + QString::number(stock.whole() / per) + salesUnit + u' ' + QString::number(stock.whole() % per) + stockUnit;
+    return plain + " => " + QString::number(stock.whole() / per) + salesUnit + u' ' +
+           QString::number(stock.whole() % per) + stockUnit;
 }
 
-TFSaItemEdit::TFSaItemEdit() : TFA0("FSaItemEdit", "產品主檔編輯作業"), ItemDesign(*this, FHalvaneDm().QIdleItno) {
+TFSaItemEdit::TFSaItemEdit()
+    : TFA0("FSaItemEdit", "產品主檔編輯作業"), ItemDesign(*this, FHalvaneDm().QIdleItno) {
     wireItem();
     wireBom();
     wirePartNumbers();
     PgPict.onChange = [this] { CurDetailSet = TbPartNumbers.isActive() ? &qCuItDtl : &qDtl; };
     BtnCopyAdd.onClick = [this] {
-        copyAsNew({.keyField = "ITEMNO", .details = {&qDtl}, .keep = {"ITUNIT", "UNITCTN", "PCUNIT", "U_RATIO"}, .leaveOut = {"IOQTY_WAITING"}});
+        copyAsNew({.keyField = "ITEMNO",
+                   .details = {&qDtl},
+                   .keep = {"ITUNIT", "UNITCTN", "PCUNIT", "U_RATIO"},
+                   .leaveOut = {"IOQTY_WAITING"}});
     };
     BtnUdItnoToPictDesc.onClick = [this] { BtnUdItnoToPictDescClick(); };
     BtnOpenCuCsv.onClick = [this] { gfOpenCsvFile(MtCsv); };
-    BtnInputCsv.onClick = [this] { importRows(MtCsv, [this](const QStringList& cells) { importCsvRow(cells); }); };
+    BtnInputCsv.onClick = [this] {
+        importRows(MtCsv, [this](const QStringList& cells) { importCsvRow(cells); });
+    };
     DBGList.onDblClick = DBGIdle.onDblClick = [this] { Ts1.activate(); };
     DBGBrowse.onCellStyle = [this](const GridColumn&, CellStyle& style) {
         if (qMain["ITLASTQTY"].num() > qMain["ITTHISQTY"].num())
@@ -47,7 +54,8 @@ TFSaItemEdit::TFSaItemEdit() : TFA0("FSaItemEdit", "產品主檔編輯作業"), 
 
 void TFSaItemEdit::wireItem() {
     qMain.onCalcFields = [this] {
-        qMain["StrQty"] = stockText(qMain["ITTHISQTY"].num(), qMain["ITUNIT"].text(), qMain["ORDUNIT"].text(), qMain["UNITCTN"].num());
+        qMain["StrQty"] = stockText(qMain["ITTHISQTY"].num(), qMain["ITUNIT"].text(), qMain["ORDUNIT"].text(),
+                                    qMain["UNITCTN"].num());
         qMain["fnpict"] = session().gsItemPictPath + qMain["PICTNO"].text() + ".jpg";
     };
     qMain.declare("ITEMNO").onValidate = [this] { fillFromItemNo(); };
@@ -146,8 +154,11 @@ void TFSaItemEdit::BtnUdItnoToPictDescClick() {
 void TFSaItemEdit::btnQyClick() {
     TFA0::btnQyClick();
     if (TabIdle.isActive())
-        FHalvaneDm().FindIdleItems({.shipType = shipType::salesShipment, .from = Dt11.date(), .itemNo = Ed1Itno.text(),
-                                    .itemNo2 = Cb1type.text(), .inStockOnly = true});
+        FHalvaneDm().FindIdleItems({.shipType = shipType::salesShipment,
+                                    .from = Dt11.date(),
+                                    .itemNo = Ed1Itno.text(),
+                                    .itemNo2 = Cb1type.text(),
+                                    .inStockOnly = true});
 }
 
 void TFSaItemEdit::BtnRfhClick() {

@@ -32,7 +32,9 @@ TFsaCustDtlEdit::TFsaCustDtlEdit()
     BtnAddEinvoSetup.onClick = [this] { BtnAddEinvoSetupClick(); };
     Btn1goto.onClick = [this] { Btn1gotoClick(); };
     BtnOpenCuCsv.onClick = [this] { gfOpenCsvFile(MtCsv); };
-    BtnInputCsv.onClick = [this] { importRows(MtCsv, [this](const QStringList& cells) { importCsvRow(cells); }); };
+    BtnInputCsv.onClick = [this] {
+        importRows(MtCsv, [this](const QStringList& cells) { importCsvRow(cells); });
+    };
     offerCustomers({QQ1, inputOf(qMain, "SYSNO")});
     offerPhrases({inputOf(qMain, "CUSTREM")});
     searchFrom(PnCalls);
@@ -155,7 +157,8 @@ void TFsaCustDtlEdit::Btn1gotoClick() {
 void TFsaCustDtlEdit::importCsvRow(const QStringList& cells) {
     const Value number = qMain["CUSTNO"].converted(cells.value(0));
     // Asked in TR1, which also sees the rows of this very import.
-    if (gfIsCurrency(cells.value(0)) && TR1.scalar("select 1 from jsacustm where custno = ?", {number}).isNull())
+    if (gfIsCurrency(cells.value(0)) &&
+        TR1.scalar("select 1 from jsacustm where custno = ?", {number}).isNull())
         qMain.appendRow({{"CUSTNO", number},
                          {"CUSTNAME", cells.value(1)},
                          {"CUSTID", cells.value(2)},

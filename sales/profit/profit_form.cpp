@@ -38,7 +38,8 @@ void TFSaProfitQy::FormCreate() {
 
 void TFSaProfitQy::btnQyClick() {
     if (TabSheet2.isActive()) {
-        gpOpenQuery(FHalvaneDm().StCuPrf, {DT11.date(), Dt12.date(), gfLikeParam(Ed1Cuno.text()), gfLikeParam(Ed1Itno.text())});
+        gpOpenQuery(FHalvaneDm().StCuPrf,
+                    {DT11.date(), Dt12.date(), gfLikeParam(Ed1Cuno.text()), gfLikeParam(Ed1Itno.text())});
         return;
     }
     FHalvaneDm().QPfItCost.close();
@@ -54,8 +55,10 @@ void TFSaProfitQy::RgOrderbyClick() {
 }
 
 void TFSaProfitQy::BtnordstClick() {
-    sumByTicked(CBLSt, {{"yyship"}, {"mmship"}, {"custno", "custnames"}, {"itemno", "itname"}, {"cusales"}, {"shipprice"}},
-                FHalvaneDm().QPfItCost, FDmPuB().MtShipSt, "shipq;shipamt;pfAmt;pfLAmt");
+    sumByTicked(
+        CBLSt,
+        {{"yyship"}, {"mmship"}, {"custno", "custnames"}, {"itemno", "itname"}, {"cusales"}, {"shipprice"}},
+        FHalvaneDm().QPfItCost, FDmPuB().MtShipSt, "shipq;shipamt;pfAmt;pfLAmt");
 }
 
 } // namespace zumis

@@ -1,11 +1,17 @@
 #include "sales/partners/customer_form.h"
 #include "sales/partners/supplier_form.h"
+#include "sales/items/item_form.h"
+#include "sales/partners/customer_form.h"
+#include "sales/partners/supplier_form.h"
+#include "sales/profit/profit_form.h"
 #include "shell/catalog/form_catalog.h"
 
 namespace zumis {
 
 Catalog salesForms() {
     Catalog forms;
+    forms.push_back(listed<TFSaItemEdit>("FSaItemEdit"));
+    forms.push_back(listed<TFSaProfitQy>("FSaProfitQy"));
     forms.push_back(listed<TFsaCustDtlEdit>("FsaCustDtlEdit"));
     forms.push_back(listed<TFsaSuppEdit>("FsaSuppEdit"));
     return forms;

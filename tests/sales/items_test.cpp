@@ -15,12 +15,17 @@ using testing::HasSubstr;
 class Items : public ProgramTest {
 protected:
     void item(const QString& number, const QString& category = "零件") {
-        insert("jsaitemm", {{"itemno", number}, {"itname", number + "品"}, {"itemno2", category}, {"itunit", "PCS"}});
+        insert("jsaitemm",
+               {{"itemno", number}, {"itname", number + "品"}, {"itemno2", category}, {"itunit", "PCS"}});
     }
     void uses(const QString& parent, const QString& component, Currency ratio, int process = 0) {
         ++key;
-        insert("jpcitpcnamed", {{"pk_itpcname", -key}, {"itemno", parent}, {"subitemno", component}, {"u_ratio", ratio},
-                                {"pk_pcname", process}, {"itpathserno", QString::number(100 + key)}});
+        insert("jpcitpcnamed", {{"pk_itpcname", -key},
+                                {"itemno", parent},
+                                {"subitemno", component},
+                                {"u_ratio", ratio},
+                                {"pk_pcname", process},
+                                {"itpathserno", QString::number(100 + key)}});
     }
     FormDriver show(const QString& number) {
         return open("產品主檔編輯").submit("QQ1", number).showPage("Ts1");
@@ -40,12 +45,27 @@ TEST_F(Items, AnItemIsEnteredWithItsComponentsAndPartNumbersAndCopied) {
     item("NUT");
     insert("jsacustm", {{"custno", "C1"}, {"custnames", "大成"}});
     auto form = open("產品主檔編輯").press("BtnAdd");
-    form.enter({{"PICTNO", "D-7"}, {"ITEMNO", "KIT"}, {"ITEMNO2", "成品"}, {"ITNAME", "螺栓組"}, {"ITUNIT", "SET"},
-                {"ORDUNIT", "BOX"}, {"UNITCTN", 12}, {"ITPRICE", 35}});
-    form.addLine({{"SUBITEMNO", "BOLT"}, {"U_RATIO", 2}}).addLine({{"SUBITEMNO", "NUT"}}).picture("item-bom-lines");
-    form.addLine({{"CUSTNO", "C1"}, {"SAPRICE", 30}}, "qCuItDtl").picture("item-part-numbers").press("BtnSav");
+    form.enter({{"PICTNO", "D-7"},
+                {"ITEMNO", "KIT"},
+                {"ITEMNO2", "成品"},
+                {"ITNAME", "螺栓組"},
+                {"ITUNIT", "SET"},
+                {"ORDUNIT", "BOX"},
+                {"UNITCTN", 12},
+                {"ITPRICE", 35}});
+    form.addLine({{"SUBITEMNO", "BOLT"}, {"U_RATIO", 2}})
+        .addLine({{"SUBITEMNO", "NUT"}})
+        .picture("item-bom-lines");
+    form.addLine({{"CUSTNO", "C1"}, {"SAPRICE", 30}}, "qCuItDtl")
+        .picture("item-part-numbers")
+        .press("BtnSav");
     execute("update jsaitemm set itlastqty = 5 where itemno = 'NUT'");
-    form.submit("QQ1", "").picture("item-search").showPage("Ts1").showPage("多筆瀏覽").showPage("其他").picture("item");
+    form.submit("QQ1", "")
+        .picture("item-search")
+        .showPage("Ts1")
+        .showPage("多筆瀏覽")
+        .showPage("其他")
+        .picture("item");
 
     form.goTo("qMain", {{"ITEMNO", "KIT"}});
     boxes.type("品號", "kit2");
@@ -55,8 +75,8 @@ TEST_F(Items, AnItemIsEnteredWithItsComponentsAndPartNumbersAndCopied) {
                 ElementsAre("KIT|D-7|KIT|SET|BOX|12|35", "KIT2|KIT2|KIT2|SET|BOX|12|35"));
     EXPECT_THAT(rows("select itemno, itpathserno, subitemno, u_ratio from jpcitpcnamed order by 1, 2"),
                 ElementsAre("KIT|1000|BOLT|2", "KIT|1010|NUT|1", "KIT2|1000|BOLT|2", "KIT2|1010|NUT|1"));
-    EXPECT_THAT(rows("select itemno, custno, custpartno, saprice from jsacuitemd"), ElementsAre("KIT|C1|KIT|30"));
-
+    EXPECT_THAT(rows("select itemno, custno, custpartno, saprice from jsacuitemd"),
+                ElementsAre("KIT|C1|KIT|30"));
 }
 
 TEST_F(Items, FaultyLinesAreRefused) {
@@ -94,7 +114,8 @@ TEST_F(Items, TheTreeMultipliesThroughItsLevelsAndStopsAtACycle) {
     }
     auto form = show("A").press("BtnBomExp").picture("item-bom-tree");
     EXPECT_THAT(tree(form), ElementsAre("A 1", "B 2", "C 6", "D 1"));
-    EXPECT_EQ(FDMExpBom().buildTree(form.set("qMain").record(), form.set("qDtl").records()).children[0].path, "打頭->打頭");
+    EXPECT_EQ(FDMExpBom().buildTree(form.set("qMain").record(), form.set("qDtl").records()).children[0].path,
+              "打頭->打頭");
 
     boxes.expect("請先輸入母件數量").expect("請先輸入採購廠商編號及母件數量").expect("客戶編號錯誤");
     form.press("BtnBom2Itemout").enter({{"EdBomQty", 10}}).press("BtnSendToItSubPch");
@@ -134,7 +155,11 @@ TEST_F(Items, ImportAndTheBulkFillAreOneEditEach) {
 
 TEST_F(Items, IdleItemsLabelsAndPictures) {
     setSetting("gsItemPictPath", inHome("") + '/');
-    insert("jsaitemm", {{"itemno", "BOLT"}, {"itname", "六角螺栓"}, {"itsize", "M8x30"}, {"descno", "4711234"}, {"pictno", "P1"}});
+    insert("jsaitemm", {{"itemno", "BOLT"},
+                        {"itname", "六角螺栓"},
+                        {"itsize", "M8x30"},
+                        {"descno", "4711234"},
+                        {"pictno", "P1"}});
     item("NUT");
     insert("jinitemiom", {{"itemiono", 1}, {"itemno", "BOLT"}, {"lotno", ""}, {"io", 1}, {"ioqty", 1200}});
     checksBooks = false; // the movement has no document

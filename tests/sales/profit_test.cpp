@@ -10,12 +10,23 @@ using testing::HasSubstr;
 
 class Profit : public ProgramTest {
 protected:
-    void ship(const QString& type, const QString& customer, const QString& item, int direction, int quantity, int price) {
+    void ship(const QString& type, const QString& customer, const QString& item, int direction, int quantity,
+              int price) {
         const QString number = type + QString::number(++key);
-        insert("jpkshipm", {{"shipno", number}, {"shiptype", type}, {"custno", customer}, {"shipdt", QDate(2024, 3, key)},
-                            {"io", direction}, {"ttlntaramt", direction * quantity * price}});
-        insert("jpkshipd", {{"shipsno", key}, {"shipno", number}, {"itemno", item}, {"wkdesc1", item}, {"io", direction},
-                            {"lotno", "ITQTY"}, {"shipqty", quantity}, {"shipprice", price}});
+        insert("jpkshipm", {{"shipno", number},
+                            {"shiptype", type},
+                            {"custno", customer},
+                            {"shipdt", QDate(2024, 3, key)},
+                            {"io", direction},
+                            {"ttlntaramt", direction * quantity * price}});
+        insert("jpkshipd", {{"shipsno", key},
+                            {"shipno", number},
+                            {"itemno", item},
+                            {"wkdesc1", item},
+                            {"io", direction},
+                            {"lotno", "ITQTY"},
+                            {"shipqty", quantity},
+                            {"shipprice", price}});
     }
 
     int key = 0;

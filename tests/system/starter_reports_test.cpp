@@ -15,7 +15,8 @@ TEST_F(StarterReports, NameOnlyWhatTheirFormsHave) {
         const QString formName = path.section(u'/', -2, -2);
         openHidden(formName);
         Form& form = *mainWindow().findForm(formName);
-        EXPECT_NO_THROW(report::layOut(report::readFormat(resourceText(path).toUtf8()), reportEnvironment(form)));
+        EXPECT_NO_THROW(
+            report::layOut(report::readFormat(resourceText(path).toUtf8()), reportEnvironment(form)));
     }
 }
 

@@ -32,7 +32,8 @@ public:
     BomView& VTVBom = form.add<BomView>("VTVBom");
     Button& BtnBomExp = form.add<Button>("BtnBomExp", "展開BOM");
     Edit& EdBomQty = form.add<Edit>("EdBomQty").chars(10);
-    RadioGroup& RGLevel = form.add<RadioGroup>("RGLevel", "", QStringList{"全轉", "只轉第1階", "只轉最後階"}, 2);
+    RadioGroup& RGLevel =
+        form.add<RadioGroup>("RGLevel", "", QStringList{"全轉", "只轉第1階", "只轉最後階"}, 2);
     Button& BtnSendToItSubPch = form.add<Button>("BtnSendToItSubPch", "轉採購單  廠商編號:", "send");
     Edit& EdPchSupno = form.add<Edit>("EdPchSupno").chars(12);
     Button& BtnBom2Itemout = form.add<Button>("BtnBom2Itemout", "轉領料單", "send");

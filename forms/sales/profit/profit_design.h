@@ -18,7 +18,8 @@ public:
     Edit& Ed0item = form.add<Edit>("Ed0item").chars(16);
     Combo& CB1CuSales = form.add<Combo>("CB1CuSales").chars(10);
     RadioGroup& RgOrderby = form.add<RadioGroup>("RgOrderby", "", QStringList{"客戶別", "產品別", "業務員"});
-    CheckList& CBLSt = form.add<CheckList>("CBLSt", QStringList{"出貨年", "出貨月", "客戶", "品號", "業務員", "單價"});
+    CheckList& CBLSt =
+        form.add<CheckList>("CBLSt", QStringList{"出貨年", "出貨月", "客戶", "品號", "業務員", "單價"});
     Button& Btnordst = form.add<Button>("Btnordst", "出貨數量金額毛利累計", "sum");
 
     Page& TabSheet2 = form.PageControl1.addPage("TabSheet2", "1客戶銷貨金額統計", 1);
