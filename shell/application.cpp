@@ -1,6 +1,7 @@
 #include "shell/application.h"
 
 #include "foundation/data/look_ups.h"
+#include "finance/ledger/accounts.h"
 #include "foundation/data/shared_data.h"
 #include "sales/data/sales_data.h"
 #include "sales/items/bom_tree.h"
@@ -13,13 +14,16 @@ struct Application::DataModules {
     TFDmPuB FDmPuB;
     TFSADM FSADM;
     // Orders, the ledger, production and stock.
+    TFAcDm FAcDm;
 
     // Look-ups, packing, receivables and the bill of materials.
     TFHalvaneDm FHalvaneDm;
     TFDMExpBom FDMExpBom;
 };
 
-void loadModuleConstants() {}
+void loadModuleConstants() {
+    ledger().LoadAcConst();
+}
 
 Application::Application() : modules_(std::make_unique<DataModules>()), window_(std::make_unique<TFMain>()) {
     window_->showLogin();

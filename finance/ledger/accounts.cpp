@@ -39,9 +39,9 @@ TFAcDm::TFAcDm() : AccountsDesign(session().TRAutoCommit) {
 void TFAcDm::LoadAcConst() {
     chart().commit();
     const std::pair<QString&, QString> accounts[] = {
-        {gsAccnoAR, "應收帳款"},       {gsAccnoAP, "應付帳款"},       {gsAccnoCash, "現金"},
-        {gsAccnoInTax, "進項稅額"},    {gsAccnoOutTax, "銷項稅額"},   {gsAccnoSalesDisc, "銷貨折讓"},
-        {gsAccnoSales, "銷貨收入"},    {gsAccnoSalesRet, "銷貨退回"}, {gsAccnoNotesRec, "應收票據"},
+        {gsAccnoAR, "應收帳款"},       {gsAccnoAP, "應付帳款"},         {gsAccnoCash, "現金"},
+        {gsAccnoInTax, "進項稅額"},    {gsAccnoOutTax, "銷項稅額"},     {gsAccnoSalesDisc, "銷貨折讓"},
+        {gsAccnoSales, "銷貨收入"},    {gsAccnoSalesRet, "銷貨退回"},   {gsAccnoNotesRec, "應收票據"},
         {gsAccnoNotesPay, "應付票據"}, {gsThisIncom, profitAccountName}};
     for (const auto& [number, name] : accounts)
         number = GetAccnoByName(name);
@@ -61,19 +61,23 @@ void TFAcDm::loadSettings() {
     gbDiffOfAccdno12 = isYes("gbDiffOfAccdno12", "N", "[acc]明細碼1 2視為不同明細碼紀錄（Y/N）");
     gfGetConstStr("gsSheetFooter", "核准：" + blanks(29) + "覆核：" + blanks(26) + "製表：",
                   "[U_acc]資產負債表損益表表尾");
-    gsAccnoGetBankNo = gfGetConstStr("gsAccnoGetBankNo", {}, "[U_acc001]以明細碼為銀行代碼抓銀行別之科目編號");
-    gdAccLegLockdate =
-        gfGetConstDate("gdAccLegLockdate", {}, "[U_acc001]傳票關帳日 此日期之前所有傳票都不可修改刪除也不可新增傳票");
+    gsAccnoGetBankNo =
+        gfGetConstStr("gsAccnoGetBankNo", {}, "[U_acc001]以明細碼為銀行代碼抓銀行別之科目編號");
+    gdAccLegLockdate = gfGetConstDate("gdAccLegLockdate", {},
+                                      "[U_acc001]傳票關帳日 此日期之前所有傳票都不可修改刪除也不可新增傳票");
     gsAccnoIcsBase = gfGetConstStr("gsAccnoIcsBase", "4Z", "[U_acc]損益表百分比之分母科目");
     gsAccnoBsBase = gfGetConstStr("gsAccnoBsBase", "1ZZZZ", "[U_acc]資產負債表百分比之分母科目");
-    gsLegSortstring = gfGetConstStr("gsLegSortstring", "1,ld.legsno",
-                                    "[U_accstr]傳票排序字串 借方在前:[1,ld.legsno];照序號順序:[ld.legkg,ld.legsno]");
-    gfGetConstStr("gsActFooter", "核准：" + blanks(32) + "覆核：" + blanks(30) + "審核：" + blanks(20) + "製表：",
+    gsLegSortstring =
+        gfGetConstStr("gsLegSortstring", "1,ld.legsno",
+                      "[U_accstr]傳票排序字串 借方在前:[1,ld.legsno];照序號順序:[ld.legkg,ld.legsno]");
+    gfGetConstStr("gsActFooter",
+                  "核准：" + blanks(32) + "覆核：" + blanks(30) + "審核：" + blanks(20) + "製表：",
                   "[U_acc]分類帳表尾");
 }
 
 QString TFAcDm::GetAccnoByName(const QString& name) {
-    const Value number = chart().scalar("select min(accno) from jacaccm where accname = ?" + shown + noSubtotal, {name});
+    const Value number =
+        chart().scalar("select min(accno) from jacaccm where accname = ?" + shown + noSubtotal, {name});
     if (number.isNull())
         gpShowStatus("找不到『" + name + "』之科目編號");
     return number.text();
@@ -88,9 +92,9 @@ QString TFAcDm::ChkAccno(const QString& account) {
 bool TFAcDm::hasDetailCode(const QString& account, const QString& detail, const QString& detail1,
                            const QString& detail2) {
     const QString sql = "select first 1 1 from jacaccd where accno = ? and accdno = ?";
-    return !(gbDiffOfAccdno12
-                 ? chart().select(sql + " and accdno1 = ? and accdno2 = ?", {account, detail, detail1, detail2})
-                 : chart().select(sql, {account, detail}))
+    return !(gbDiffOfAccdno12 ? chart().select(sql + " and accdno1 = ? and accdno2 = ?",
+                                               {account, detail, detail1, detail2})
+                              : chart().select(sql, {account, detail}))
                 .empty();
 }
 
@@ -126,14 +130,16 @@ void TFAcDm::LoadAccdList() {
 
 QString TFAcDm::GetAccdName(const QString& account, const QString& detail) {
     return chart()
-        .scalar("select first 1 accdname from jacaccd where accno = ? and accdno = ? order by accdno1, accdno2",
-                {account, detail})
+        .scalar(
+            "select first 1 accdname from jacaccd where accno = ? and accdno = ? order by accdno1, accdno2",
+            {account, detail})
         .text();
 }
 
 QString TFAcDm::GetBankName(const QString& bankCode) {
     return chart()
-        .scalar("select fromstrpk from jmisrecmerge where mergetype = '[BANKCODE]' and newstrpk = ?", {bankCode})
+        .scalar("select fromstrpk from jmisrecmerge where mergetype = '[BANKCODE]' and newstrpk = ?",
+                {bankCode})
         .text();
 }
 

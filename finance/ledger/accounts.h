@@ -61,8 +61,8 @@ public:
     bool hasDetailCode(const QString& account, const QString& detail, const QString& detail1 = {},
                        const QString& detail2 = {});
     /// Adds a missing detail code and commits it at once; with `ask` the user names it, or cancels (false).
-    bool ChkAccdno(const QString& account, const QString& detail, const QString& detail1, const QString& detail2,
-                   QString name, bool ask);
+    bool ChkAccdno(const QString& account, const QString& detail, const QString& detail1,
+                   const QString& detail2, QString name, bool ask);
     void OpenAccList(bool noSubtotals);
     void LoadAccdList();
     QString GetAccdName(const QString& account, const QString& detail);

@@ -76,8 +76,8 @@ void TFAcDm::CalcTriBln_M(MemTable& table, const QString& book, QDate from, QDat
     });
 }
 
-void TFAcDm::CalcTriBln_D(MemTable& table, const QString& book, const QString& excludedBook, QDate from, QDate to,
-                          bool ignoreCodes12, bool dropEmpty) {
+void TFAcDm::CalcTriBln_D(MemTable& table, const QString& book, const QString& excludedBook, QDate from,
+                          QDate to, bool ignoreCodes12, bool dropEmpty) {
     const QString period = checkedPeriod(from, to);
     if (table.isEmpty())
         return;

@@ -84,7 +84,8 @@ void TFAcDm::CalcLegRmk(DataSet& row, bool withDetailCodes) {
             append(value(code).text() + u' ');
 
     const Currency rate = value("LEGEXRATE").num();
-    const QString currency = rate != 1 && !occursIn(value("LEGCURR").text(), text) ? value("LEGCURR").text() : "";
+    const QString currency =
+        rate != 1 && !occursIn(value("LEGCURR").text(), text) ? value("LEGCURR").text() : "";
     const auto foreign = [&](const char* amount) {
         return currency + gfCurrText(2, false, 0, value(amount).num()) + " * " + rate.toString();
     };
@@ -126,7 +127,8 @@ void TFAcDm::LoadLegSmp() {
 }
 
 QString TFAcDm::templateItem(DataSet& line) {
-    QString item = line["ACCNO"].text() + nameMark + line["ACCNAME"].text() + summaryMark + line["LEGRMK"].text();
+    QString item =
+        line["ACCNO"].text() + nameMark + line["ACCNAME"].text() + summaryMark + line["LEGRMK"].text();
     return item.remove(u' ').replace(itemSeparator, "；");
 }
 
@@ -150,9 +152,10 @@ void TFAcDm::OpenInvoRec(const InvoiceLineSearch& search) {
             gpAddWhere(QInvoRec, field, value);
     gpAddWhereDate(QInvoRec, "iv.invodt", search.from, search.to);
     if (search.issue != InvoiceLineSearch::Any)
-        QInvoRec.addCondition("and iv.initdt between ? and ?", search.issue == InvoiceLineSearch::Issued
-                                                                   ? Values{session().GDSYSBEGIN, noDate.addDays(-10)}
-                                                                   : Values{noDate, noDate.addDays(10)});
+        QInvoRec.addCondition("and iv.initdt between ? and ?",
+                              search.issue == InvoiceLineSearch::Issued
+                                  ? Values{session().GDSYSBEGIN, noDate.addDays(-10)}
+                                  : Values{noDate, noDate.addDays(10)});
     gpOpenQuery(QInvoRec);
 }
 

@@ -57,11 +57,27 @@ bool TFAcDm::AddLegD(qint64 legNo, const VoucherLine& line) {
             refuse(line.summary + "借方及貸方金額=0");
         return false;
     }
-    TRLeg.execute(sqlFile("finance/ledger/add_line.sql"),
-                  {legNo, line.account, line.detail, line.detail1, line.detail2, line.debit, line.credit,
-                   leftCharacters(line.summary, summaryLength), line.currency, line.rate, line.foreignDebit,
-                   line.foreignCredit, nextLineOrder_, line.dueDate, line.chequeNo, line.settledVoucher,
-                   line.settledLine, session().gsuser, session().gtnow, line.tag, line.tagKey});
+    TRLeg.execute(sqlFile("finance/ledger/add_line.sql"), {legNo,
+                                                           line.account,
+                                                           line.detail,
+                                                           line.detail1,
+                                                           line.detail2,
+                                                           line.debit,
+                                                           line.credit,
+                                                           leftCharacters(line.summary, summaryLength),
+                                                           line.currency,
+                                                           line.rate,
+                                                           line.foreignDebit,
+                                                           line.foreignCredit,
+                                                           nextLineOrder_,
+                                                           line.dueDate,
+                                                           line.chequeNo,
+                                                           line.settledVoucher,
+                                                           line.settledLine,
+                                                           session().gsuser,
+                                                           session().gtnow,
+                                                           line.tag,
+                                                           line.tagKey});
     ChkAccdno(line.account, line.detail, line.detail1, line.detail2, line.detailName, false);
     nextLineOrder_ += 1;
     return true;

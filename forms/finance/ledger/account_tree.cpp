@@ -20,8 +20,9 @@ void AccountTree::setNodes(std::vector<AccountNode> nodes) {
     QList<QTreeWidgetItem*> topLevel;
     for (int i = 0; i < std::ssize(nodes_); ++i) {
         const AccountNode& node = nodes_[i];
-        auto* item = new QTreeWidgetItem(QStringList{node.detail.isEmpty() ? node.account : node.detail,
-                                                     node.detailName.isEmpty() ? node.accountName : node.detailName});
+        auto* item =
+            new QTreeWidgetItem(QStringList{node.detail.isEmpty() ? node.account : node.detail,
+                                            node.detailName.isEmpty() ? node.accountName : node.detailName});
         item->setData(0, Qt::UserRole, i);
         if (QTreeWidgetItem*& account = accounts_[node.account])
             account->addChild(item);

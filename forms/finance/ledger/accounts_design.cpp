@@ -94,7 +94,8 @@ AccountsDesign::AccountsDesign(db::Transaction& autoCommit) : DataModule("FAcDm"
     qLegQY.calculated("accno_amt", Number, "成本費用金額");
     qLegUnEven.calculated("ACLEGNO", Text, "傳票號碼");
     designOpenItems(QUnBln);
-    MtLegList.define({{"accno", Text, 0, "科目編號"}, {"accname", Text, 0, "科目名稱"}, {"legrmk", Text, 0, "摘要"}});
+    MtLegList.define(
+        {{"accno", Text, 0, "科目編號"}, {"accname", Text, 0, "科目名稱"}, {"legrmk", Text, 0, "摘要"}});
     QInvoRec.calculated("itemamt", Number, "金額", "#,##0");
 }
 

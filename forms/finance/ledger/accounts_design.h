@@ -49,11 +49,12 @@ public:
     Query& qACDaily = lines("qACDaily", "lm.legdt between :leg1dt and :leg2dt and lm.fintx like :fintx",
                             "lm.legdt, lm.dtsno, lm.legno, iif(ld.cramt <> 0, 1, 0), ld.legsno");
     /// The line search.
-    Query& qLegQY = lines("qLegQY",
-                          "lm.legdt between :leg1dt and :leg2dt and coalesce(ld.accno, '') like :accno"
-                          " and coalesce(ld.accdno, '') like :accdno and coalesce(ld.accdno1, '') like :accdno1"
-                          " and coalesce(ld.accdno2, '') like :accdno2 and coalesce(ld.legrmk, '') like :legrmk",
-                          "lm.legdt, lm.dtsno, lm.fintx, lm.legmrmk, ld.legsno");
+    Query& qLegQY =
+        lines("qLegQY",
+              "lm.legdt between :leg1dt and :leg2dt and coalesce(ld.accno, '') like :accno"
+              " and coalesce(ld.accdno, '') like :accdno and coalesce(ld.accdno1, '') like :accdno1"
+              " and coalesce(ld.accdno2, '') like :accdno2 and coalesce(ld.legrmk, '') like :legrmk",
+              "lm.legdt, lm.dtsno, lm.fintx, lm.legmrmk, ld.legsno");
     /// The lines behind a balance.
     Query& QaccLeg = lines("QaccLeg", "1 = 0", "ld.accno, lm.legdt, lm.dtsno, ld.legsno");
     /// Lines whose account is missing from the chart.
@@ -68,7 +69,8 @@ public:
     MemTable& MtAllUnBln = add<MemTable>("MtAllUnBln");
 
     /// Voucher templates, and the lines of the current one.
-    Query& QLegSmp = list("QLegSmp", "select * from jmisgrid where empno = '[傳票範本]' order by formgrid").live();
+    Query& QLegSmp =
+        list("QLegSmp", "select * from jmisgrid where empno = '[傳票範本]' order by formgrid").live();
     MemTable& MtLegList = add<MemTable>("MtLegList");
 
     Query& QInvoRec = list("QInvoRec", "finance/ledger/invoice_lines.sql");
