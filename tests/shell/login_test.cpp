@@ -112,6 +112,16 @@ TEST_F(Login, RightsRowsDecideTheMenuAndTheSignatureTheUser) {
     EXPECT_EQ(session().gsFormRight, "");
 }
 
+TEST_F(Login, TheCaptionNamesTheCompany) {
+    execute("update jmisconst set constdata = '永興螺絲' where constno = 'SYSCOM'");
+    login();
+    EXPECT_EQ(window().windowTitle(), "** 永興螺絲 **ZuMis");
+    auto suppliers = open("廠商資料編輯");
+    setSetting("SYSCOM", "大成五金");
+    suppliers.close();
+    EXPECT_EQ(window().windowTitle(), "** 大成五金 **ZuMis");
+}
+
 TEST_F(Login, ARefusedRenewalOfTheRightsEndsTheSession) {
     loginWithRights({{"客戶主檔編輯", "YYY&&"}});
     addUser("CLERK", {{"廠商資料編輯", "YYY&&"}});
