@@ -14,6 +14,17 @@ constexpr int mostWork = 3000;
 
 } // namespace
 
+std::vector<ComponentNeed> BomNode::needs(Currency quantity, Levels levels) const {
+    std::vector<ComponentNeed> all;
+    for (const BomNode& node : children) {
+        if (levels != LastLevel || node.children.empty())
+            all.push_back({node.itemNo, node.name, quantity * node.cumulative});
+        if (levels != FirstLevel)
+            std::ranges::move(node.needs(quantity, levels), std::back_inserter(all));
+    }
+    return all;
+}
+
 TFDMExpBom& FDMExpBom() {
     return theLiving<TFDMExpBom>();
 }

@@ -1,6 +1,7 @@
 // An item's bill of materials through all its levels.
 #pragma once
 
+#include "foundation/bom_targets.h"
 #include "platform/dataset/query.h"
 
 namespace zumis {
@@ -16,6 +17,10 @@ struct BomNode {
     /// In one unit of the top item.
     Currency cumulative = 1;
     std::vector<BomNode> children;
+
+    enum Levels { AllLevels, FirstLevel, LastLevel };
+    /// The components below this node, in the tree's order, for so many of the top item.
+    std::vector<ComponentNeed> needs(Currency quantity, Levels levels) const;
 };
 
 class TFDMExpBom : public DataModule {

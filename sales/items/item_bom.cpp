@@ -9,24 +9,13 @@
 namespace zumis {
 namespace {
 
-enum Levels { AllLevels, FirstLevel, LastLevel };
-
-/// The columns of a node: the first holds only the branches.
+/// The columns of a node: the first and the last stay empty.
 QTreeWidgetItem* VTVBomGetText(const BomNode& node) {
     auto* item = new QTreeWidgetItem({"", node.itemNo, node.name, node.cumulative.toString()});
     item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     for (const BomNode& child : node.children)
         item->addChild(VTVBomGetText(child));
     return item;
-}
-
-void collect(const BomNode& parent, int levels, Currency quantity, std::vector<ComponentNeed>& needs) {
-    for (const BomNode& node : parent.children) {
-        if (levels != LastLevel || node.children.empty())
-            needs.push_back({node.itemNo, node.name, quantity * node.cumulative});
-        if (levels != FirstLevel)
-            collect(node, levels, quantity, needs);
-    }
 }
 
 template <class Target>
@@ -44,6 +33,14 @@ void TFSaItemEdit::wireBom() {
     BtnBomExp.onClick = [this] { BtnBomExpClick(); };
     BtnSendToItSubPch.onClick = [this] { BtnSendToItSubPchClick(); };
     BtnBom2Itemout.onClick = [this] { BtnBom2ItemoutClick(); };
+    // The detail buttons must not add or delete a line out of sight.
+    for (Button* button : {&BtnAdd1, &BtnDlt_d})
+        runBefore(button->onClick, [this] {
+            if (CurDetailSet == &qDtl) {
+                TbBom.activate();
+                TbBomLines.activate();
+            }
+        });
     offerSuppliers({EdPchSupno});
 }
 
@@ -99,9 +96,7 @@ void TFSaItemEdit::BtnBomExpClick() {
 std::vector<ComponentNeed> TFSaItemEdit::needsFor(Currency quantity) {
     VTVBom.hint.clear();
     BtnBomExpClick();
-    std::vector<ComponentNeed> needs;
-    collect(tree_, RGLevel.index(), quantity, needs);
-    return needs;
+    return tree_.needs(quantity, BomNode::Levels(RGLevel.index()));
 }
 
 QString TFSaItemEdit::handOverRemark() {

@@ -66,6 +66,7 @@ TEST_F(Items, AnItemIsEnteredWithItsComponentsAndPartNumbersAndCopied) {
         .showPage("多筆瀏覽")
         .showPage("其他")
         .picture("item");
+    form.showPage("2說明").picture("item-units").showPage("3成本").picture("item-costs");
 
     form.goTo("qMain", {{"ITEMNO", "KIT"}});
     boxes.type("品號", "kit2");
@@ -114,8 +115,14 @@ TEST_F(Items, TheTreeMultipliesThroughItsLevelsAndStopsAtACycle) {
     }
     auto form = show("A").press("BtnBomExp").picture("item-bom-tree");
     EXPECT_THAT(tree(form), ElementsAre("A 1", "B 2", "C 6", "D 1"));
-    EXPECT_EQ(FDMExpBom().buildTree(form.set("qMain").record(), form.set("qDtl").records()).children[0].path,
-              "打頭->打頭");
+    const BomNode top = FDMExpBom().buildTree(form.set("qMain").record(), form.set("qDtl").records());
+    EXPECT_EQ(top.children[0].path, "打頭->打頭");
+    for (const auto& [levels, expected] : {std::pair{BomNode::AllLevels, "B20 C60 D10 "}, {BomNode::FirstLevel, "B20 D10 "}, {BomNode::LastLevel, "C60 D10 "}}) {
+        QString needs;
+        for (const ComponentNeed& need : top.needs(10, levels))
+            needs += need.itemNo + need.quantity.toString() + ' ';
+        EXPECT_EQ(needs, expected);
+    }
 
     boxes.expect("請先輸入母件數量").expect("請先輸入採購廠商編號及母件數量").expect("客戶編號錯誤");
     form.press("BtnBom2Itemout").enter({{"EdBomQty", 10}}).press("BtnSendToItSubPch");

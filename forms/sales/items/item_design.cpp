@@ -1,7 +1,5 @@
 #include "forms/sales/items/item_design.h"
 
-#include <QHeaderView>
-
 namespace zumis {
 
 using namespace ui;
@@ -83,16 +81,17 @@ void ItemDesign::designRecord() {
                                       {"圖號", main.edit("PICTNO"), "商品條碼", main.edit("DESCNO"),
                                        "發票名稱", main.edit("ITPROP9"), "採購批量", figure("ODP1")}},
                                more, Grow{PgPict}, Row{form.pndtl, Stretch{}}});
-    form.qMain.declare("ORDUNIT", "銷售單位");
-    form.qMain.declare("UNITCTN", "單位/銷售單位");
+    // Without a caption of their own on the form; the report designer lists them by these.
+    const std::pair<const char*, const char*> labels[] = {{"ORDUNIT", "銷售單位"}, {"UNITCTN", "單位/銷售單位"}, {"ITDIA", "外徑"}, {"MTRADIA", "線徑"}, {"HARDTYPE", "硬度"}, {"HARD_H", "硬度上限"}, {"HARD_L", "硬度下限"}, {"WT1", "半品單重"}, {"WT2", "單重"}, {"WT3", "成品單重"}, {"T_LENGTH", "牙長"}, {"LENGTH0", "打頭長度"}, {"MANO", "線材編號"}, {"SWSIZE", "主檔尺寸"}};
+    for (const auto& [field, label] : labels)
+        form.qMain.declare(field, label);
 }
 
 void ItemDesign::designDetails() {
     constexpr auto shown = GridColumn::ReadOnly;
     TbBrowse.setContent(DBGBrowse.hinted("產品清單").design(itemColumns()));
 
-    Pages& bom = form.add<Pages>("PgBom");
-    bom.addPage("TbBomLines", "資料編輯")
+    TbBomLines
         .setContent(form.addEditableGrid("DBGBom", form.qDtl)
                         .design(withAuditColumns({{"ITPATHSERNO", "順序", 6},
                                                   {"SUBITEMNO", "半品品號", 18},
@@ -111,14 +110,15 @@ void ItemDesign::designDetails() {
                                                   {"PDCOST_MTKG", "材料成本/KG", 12, shown},
                                                   {"PDCOST_LAB", "人工成本", 9, shown},
                                                   {"PDCOST_LABKG", "人工成本/KG", 12, shown}})));
+    VTVBom.setTreePosition(1);
     VTVBom.setHeaderLabels({"單位用量", "品號", "品名", "單位用量", "..."});
-    for (int column = 0; const int width : {110, 200, 260, 100})
+    for (int column = 0; const int width : {70, 280, 260, 100})
         VTVBom.setColumnWidth(column++, width);
-    bom.addPage("TbBomTree", "BOM")
+    PgBom.addPage("TbBomTree", "BOM")
         .setContent(Row{Grow{VTVBom}, Column{Row{BtnBomExp, "母件數量", EdBomQty, Stretch{}}, RGLevel,
                                              Row{BtnSendToItSubPch, EdPchSupno, Stretch{}},
                                              Row{BtnBom2Itemout, CbCtnerqty, Stretch{}}, Stretch{}}});
-    TbBom.setContent(bom);
+    TbBom.setContent(PgBom);
 
     TbPartNumbers.setContent(Column{form.add<Label>({}, "訂單及出貨單以此處設定之客戶售價為優先").note(),
                                     Grow{form.addEditableGrid("DBGPartNumbers", qCuItDtl)

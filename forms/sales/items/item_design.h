@@ -29,6 +29,8 @@ public:
     Page& TbBrowse = PgPict.addPage("TbBrowse", "多筆瀏覽");
     Grid& DBGBrowse = form.add<Grid>("DBGBrowse", form.qMain);
     Page& TbBom = PgPict.addPage("TbBom", "組合件明細");
+    Pages& PgBom = form.add<Pages>("PgBom");
+    Page& TbBomLines = PgBom.addPage("TbBomLines", "資料編輯");
     BomView& VTVBom = form.add<BomView>("VTVBom");
     Button& BtnBomExp = form.add<Button>("BtnBomExp", "展開BOM");
     Edit& EdBomQty = form.add<Edit>("EdBomQty").chars(10);
