@@ -117,7 +117,9 @@ TEST_F(Items, TheTreeMultipliesThroughItsLevelsAndStopsAtACycle) {
     EXPECT_THAT(tree(form), ElementsAre("A 1", "B 2", "C 6", "D 1"));
     const BomNode top = FDMExpBom().buildTree(form.set("qMain").record(), form.set("qDtl").records());
     EXPECT_EQ(top.children[0].path, "打頭->打頭");
-    for (const auto& [levels, expected] : {std::pair{BomNode::AllLevels, "B20 C60 D10 "}, {BomNode::FirstLevel, "B20 D10 "}, {BomNode::LastLevel, "C60 D10 "}}) {
+    for (const auto& [levels, expected] : {std::pair{BomNode::AllLevels, "B20 C60 D10 "},
+                                           {BomNode::FirstLevel, "B20 D10 "},
+                                           {BomNode::LastLevel, "C60 D10 "}}) {
         QString needs;
         for (const ComponentNeed& need : top.needs(10, levels))
             needs += need.itemNo + need.quantity.toString() + ' ';

@@ -82,7 +82,12 @@ void ItemDesign::designRecord() {
                                        "發票名稱", main.edit("ITPROP9"), "採購批量", figure("ODP1")}},
                                more, Grow{PgPict}, Row{form.pndtl, Stretch{}}});
     // Without a caption of their own on the form; the report designer lists them by these.
-    const std::pair<const char*, const char*> labels[] = {{"ORDUNIT", "銷售單位"}, {"UNITCTN", "單位/銷售單位"}, {"ITDIA", "外徑"}, {"MTRADIA", "線徑"}, {"HARDTYPE", "硬度"}, {"HARD_H", "硬度上限"}, {"HARD_L", "硬度下限"}, {"WT1", "半品單重"}, {"WT2", "單重"}, {"WT3", "成品單重"}, {"T_LENGTH", "牙長"}, {"LENGTH0", "打頭長度"}, {"MANO", "線材編號"}, {"SWSIZE", "主檔尺寸"}};
+    const std::pair<const char*, const char*> labels[] = {
+        {"ORDUNIT", "銷售單位"}, {"UNITCTN", "單位/銷售單位"}, {"ITDIA", "外徑"},
+        {"MTRADIA", "線徑"},     {"HARDTYPE", "硬度"},         {"HARD_H", "硬度上限"},
+        {"HARD_L", "硬度下限"},  {"WT1", "半品單重"},          {"WT2", "單重"},
+        {"WT3", "成品單重"},     {"T_LENGTH", "牙長"},         {"LENGTH0", "打頭長度"},
+        {"MANO", "線材編號"},    {"SWSIZE", "主檔尺寸"}};
     for (const auto& [field, label] : labels)
         form.qMain.declare(field, label);
 }
@@ -91,25 +96,24 @@ void ItemDesign::designDetails() {
     constexpr auto shown = GridColumn::ReadOnly;
     TbBrowse.setContent(DBGBrowse.hinted("產品清單").design(itemColumns()));
 
-    TbBomLines
-        .setContent(form.addEditableGrid("DBGBom", form.qDtl)
-                        .design(withAuditColumns({{"ITPATHSERNO", "順序", 6},
-                                                  {"SUBITEMNO", "半品品號", 18},
-                                                  {"ITNAME", "品名", 24, shown},
-                                                  {"ITSIZE", "規格", 18, shown},
-                                                  {"U_RATIO", "單位用量", 10, mask::number},
-                                                  {"ITUNIT", "單位", 5, shown},
-                                                  {"RMK", "備註", 24},
-                                                  {"CHILDEXIST", "有下階", 7, shown},
-                                                  {"COSTUNIT", "計價單位", 9, shown},
-                                                  {"KGPRICE", "重量單價", 9, shown},
-                                                  {"VERSNO", "版次", 6, shown},
-                                                  {"PATHPICTNO", "製程圖號", 12, shown},
-                                                  {"PCRMK2", "製程說明", 16, shown},
-                                                  {"PDCOST_MT", "材料成本", 9, shown},
-                                                  {"PDCOST_MTKG", "材料成本/KG", 12, shown},
-                                                  {"PDCOST_LAB", "人工成本", 9, shown},
-                                                  {"PDCOST_LABKG", "人工成本/KG", 12, shown}})));
+    TbBomLines.setContent(form.addEditableGrid("DBGBom", form.qDtl)
+                              .design(withAuditColumns({{"ITPATHSERNO", "順序", 6},
+                                                        {"SUBITEMNO", "半品品號", 18},
+                                                        {"ITNAME", "品名", 24, shown},
+                                                        {"ITSIZE", "規格", 18, shown},
+                                                        {"U_RATIO", "單位用量", 10, mask::number},
+                                                        {"ITUNIT", "單位", 5, shown},
+                                                        {"RMK", "備註", 24},
+                                                        {"CHILDEXIST", "有下階", 7, shown},
+                                                        {"COSTUNIT", "計價單位", 9, shown},
+                                                        {"KGPRICE", "重量單價", 9, shown},
+                                                        {"VERSNO", "版次", 6, shown},
+                                                        {"PATHPICTNO", "製程圖號", 12, shown},
+                                                        {"PCRMK2", "製程說明", 16, shown},
+                                                        {"PDCOST_MT", "材料成本", 9, shown},
+                                                        {"PDCOST_MTKG", "材料成本/KG", 12, shown},
+                                                        {"PDCOST_LAB", "人工成本", 9, shown},
+                                                        {"PDCOST_LABKG", "人工成本/KG", 12, shown}})));
     VTVBom.setTreePosition(1);
     VTVBom.setHeaderLabels({"單位用量", "品號", "品名", "單位用量", "..."});
     for (int column = 0; const int width : {70, 280, 260, 100})
