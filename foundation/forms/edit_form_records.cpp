@@ -73,14 +73,7 @@ void TFA0::reportErrorsOf(DataSet& set) {
 
 QString TFA0::qMainError(const Error& error) {
     quietly([] { gpGetServerTime(false); });
-    QString text =
-        gfDbErrorText(error.message()) + "\n\r" + session().gsuser + gfDateTimeText(true, session().gtnow);
-    if (const auto* details = dynamic_cast<const db::DatabaseError*>(&error)) {
-        QStringList codes;
-        for (const qint64 code : details->codes)
-            codes << QString::number(code);
-        text += "   " + codes.join(u' ') + "  " + details->sql;
-    }
+    const QString text = errorLogText(error, session().gtnow);
     quietly([&] { gpWriteLog(session().gsExeDir + "ErrorLog.txt", text); });
     return text;
 }

@@ -42,6 +42,17 @@ void runBefore(Handler& handler, Handler more) {
     handler = std::move(more);
 }
 
+QString errorLogText(const Error& error, const Value& moment) {
+    QString text = gfDbErrorText(error.message()) + "\n\r" + session().gsuser + gfDateTimeText(true, moment);
+    if (const auto* details = dynamic_cast<const db::DatabaseError*>(&error)) {
+        QStringList codes;
+        for (const qint64 code : details->codes)
+            codes << QString::number(code);
+        text += "   " + codes.join(u' ') + "  " + details->sql;
+    }
+    return text;
+}
+
 FormConventions::FormConventions(BarFormDesign& form) : form_(form), rights_(session().gsFormRight) {
     form.BtnCls.onClick = [&form] { form.closeForm(); };
     form.BtnHlp.onClick = [this] { BtnHlpClick(); };

@@ -9,6 +9,9 @@ namespace zumis {
 void runAfter(Handler& handler, Handler more);
 void runBefore(Handler& handler, Handler more);
 
+/// A database error in the user's words, with who met it and when, the server's codes and the statement.
+QString errorLogText(const Error& error, const Value& moment);
+
 using Inputs = std::initializer_list<std::reference_wrapper<Input>>;
 
 class FormConventions {

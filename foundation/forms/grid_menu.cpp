@@ -13,7 +13,7 @@ namespace {
 
 void changeFontSize(Grid& grid, int points) {
     QFont font = grid.font();
-    font.setPointSize(std::max(font.pointSize() + points, 6));
+    font.setPointSize(std::max(QFontInfo(font).pointSize() + points, 6));
     grid.setFont(font);
 }
 

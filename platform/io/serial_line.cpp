@@ -30,8 +30,11 @@ SerialLine::SerialLine() : port_(std::make_unique<QSerialPort>()) {
     QObject::connect(port_.get(), &QSerialPort::readyRead, &gathering_,
                      [this] { guarded([&] { receive(); }); });
     QObject::connect(port_.get(), &QSerialPort::errorOccurred, &gathering_, [this](auto error) {
-        if ((error == QSerialPort::ResourceError || error == QSerialPort::ReadError) && isOpen())
+        if ((error == QSerialPort::ResourceError || error == QSerialPort::ReadError) && isOpen()) {
             port_->close();
+            if (onLost)
+                guarded(onLost);
+        }
     });
     gathering_.callOnTimeout([this] {
         waiting_.push_back(std::exchange(incoming_, {}));

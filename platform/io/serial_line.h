@@ -32,12 +32,13 @@ public:
     void open(const QString& device, int baud = 9600);
     /// Drops what has not been delivered yet.
     void close();
-    /// An unplugged device closes the line.
     bool isOpen() const;
 
     /// Runs inside the guard, for one chunk at a time. Chunks that arrive while it runs, or while
     /// a modal window is open, wait their turn.
     std::function<void(const SerialChunk&)> onChunk;
+    /// The device has gone, which closes the line.
+    std::function<void()> onLost;
 
 private:
     void receive();

@@ -9,8 +9,6 @@
 namespace zumis {
 namespace {
 
-/// The date that tells an address row from an entry of the contact log.
-const QDate addressRowDate = noDate.addDays(1);
 constexpr int addressPageTag = 1;
 constexpr int shortNameBytes = 8;
 

@@ -6,6 +6,9 @@
 
 namespace zumis {
 
+/// The date that tells a partner's address and telephone rows from the entries of the contact log.
+inline const QDate addressRowDate{8888, 8, 9};
+
 class PartnerForm : public TFA0, public PartnerDesign {
 public:
     void FormCreate() override;

@@ -1,10 +1,10 @@
-#include "sales/partners/customer_form.h"
-#include "sales/partners/supplier_form.h"
 #include "sales/items/item_form.h"
 #include "sales/partners/customer_form.h"
 #include "sales/partners/supplier_form.h"
 #include "sales/profit/profit_form.h"
 #include "shell/catalog/form_catalog.h"
+
+#include "sales/calls/call_console.h"
 
 namespace zumis {
 
@@ -14,6 +14,7 @@ Catalog salesForms() {
     forms.push_back(listed<TFSaProfitQy>("FSaProfitQy"));
     forms.push_back(listed<TFsaCustDtlEdit>("FsaCustDtlEdit"));
     forms.push_back(listed<TFsaSuppEdit>("FsaSuppEdit"));
+    forms.push_back(listed<TFSaTelCsCenter>("FSaTelCsCenter"));
     return forms;
 }
 

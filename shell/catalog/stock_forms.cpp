@@ -1,9 +1,14 @@
 #include "shell/catalog/form_catalog.h"
 
+#include "stock/processes/process_form.h"
+#include "stock/quality/tapping_station.h"
+
 namespace zumis {
 
 Catalog stockForms() {
     Catalog forms;
+    forms.push_back(listed<TFPcPcNameEdit>("FPcPcNameEdit"));
+    forms.push_back(listed<TFQcSwDrSpd>("FQcSwDrSpd"));
     return forms;
 }
 
