@@ -1,0 +1,85 @@
+#include "sales/documents/line_entry.h"
+
+#include "foundation/data/look_ups.h"
+#include "foundation/data/shared_data.h"
+#include "foundation/routines.h"
+#include "sales/data/sales_data.h"
+
+namespace zumis {
+namespace {
+
+Currency lastPriceOf(DataSet& header, DataSet& item) {
+    return FSADM().GetLastPrice(header["CUSTNO"].text(), item["ITEMNO"].text());
+}
+
+} // namespace
+
+DataSet& takePartner(DataSet& header, const QStringList& fields) {
+    FDmPuB().LookupCust(header["CUSTNO"].text(), &header["CUSTNAMES"]);
+    DataSet& partner = FDmPuB().qCudata;
+    for (const QString& name : fields)
+        header[name] = partner[name];
+    return partner;
+}
+
+bool isFreeText(const QString& itemNo) {
+    return itemNo.startsWith(u'*');
+}
+
+DataSet* lookUpItem(const QString& partnerNo, const QString& itemNo) {
+    if (!itemNo.isEmpty() && FHalvaneDm().FindItem(partnerNo, itemNo))
+        return &FHalvaneDm().qItData;
+    if (session().gbItemnoCheck)
+        refuse(ZuConst::unknownItem);
+    return nullptr;
+}
+
+void takeItemFields(DataSet& line, DataSet& item, const QStringList& fields) {
+    for (const QString& name : fields)
+        if (Field* field = line.findField(name))
+            *field = item[name];
+}
+
+void enterCustomerPart(DataSet& line, const QString& custNo) {
+    if (line["CUSTPARTNO"].isEmpty() || skipsLookUps())
+        return;
+    const QString item = FHalvaneDm().FindCustPartno(custNo, line["CUSTPARTNO"].text(), &line["CUSAPRICE"]);
+    if (item != "isempty")
+        line["ITEMNO"] = item;
+}
+
+Currency salesPrice(DataSet& header, DataSet& item) {
+    if (item["CIDSAPRICE"].num() != 0)
+        return item["CIDSAPRICE"].num();
+    const QString type = header["CUSTTYPE"].text();
+    switch (const int basis = type > "9" ? 9 : type.toInt()) {
+    case 6:
+        return item["LASTSALEPRICE"].num();
+    case 7:
+        return item["LASTINCOST"].num();
+    case 8:
+        return item["ITCOST"].num();
+    case 9:
+        return lastPriceOf(header, item);
+    default:
+        return FHalvaneDm().GetCustPrice(QString::number(basis), header["MTRARATIO"].num(), &item);
+    }
+}
+
+std::optional<Currency> purchasePrice(DataSet& header, DataSet& item) {
+    const QString basis = header["CUSTTYPE"].text().toUpper();
+    if (basis == "A")
+        return lastPriceOf(header, item);
+    if (basis == "B" && item["CIDSAPRICE"].num() != 0)
+        return item["CIDSAPRICE"].num();
+    if (basis == "C" || basis == "D")
+        return item[basis == "C" ? "ITCOST" : "LASTINCOST"].num();
+    return std::nullopt;
+}
+
+QString pictureFile(const QString& drawingNo) {
+    const QString& folder = session().gsItemPictPath;
+    return folder.isEmpty() ? QString() : folder + drawingNo + ".jpg";
+}
+
+} // namespace zumis

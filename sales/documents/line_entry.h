@@ -1,0 +1,31 @@
+// The look-ups behind typing a partner or an item into any order or goods document.
+#pragma once
+
+#include "platform/dataset/data_set.h"
+
+namespace zumis {
+
+/// Looks up the header's CUSTNO, refusing an unknown one, and gives the header the partner's short name and
+/// the named fields, empty ones too. Returns the partner's row.
+DataSet& takePartner(DataSet& header, const QStringList& fields);
+
+/// An item number that begins with "*" stands for a text line, which no look-up touches.
+bool isFreeText(const QString& itemNo);
+
+/// The item's row with the partner's own price, or null for an unknown item, which is refused instead where
+/// the settings ask for that.
+DataSet* lookUpItem(const QString& partnerNo, const QString& itemNo);
+/// Gives a line the item's fields of these names, where the line has them.
+void takeItemFields(DataSet& line, DataSet& item, const QStringList& fields);
+/// When the line's CUSTPARTNO is one of the customer's part numbers, enters its item.
+void enterCustomerPart(DataSet& line, const QString& custNo);
+
+/// The customer's own price, else that of the price basis in the header's CUSTTYPE.
+Currency salesPrice(DataSet& header, DataSet& item);
+/// By the supplier's price basis in the header's CUSTTYPE; nothing when that gives none.
+std::optional<Currency> purchasePrice(DataSet& header, DataSet& item);
+
+/// The picture file of a drawing number; empty when no picture folder is set.
+QString pictureFile(const QString& drawingNo);
+
+} // namespace zumis

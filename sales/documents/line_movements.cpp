@@ -1,0 +1,75 @@
+#include "sales/documents/line_movements.h"
+
+#include "foundation/routines.h"
+
+namespace zumis {
+
+LineMovements::LineMovements(TFA0& form, Query& rows, QString numberField, QString lineKeyField,
+                             QString ioType)
+    : form_(form), rows_(rows), numberField_(std::move(numberField)), lineKeyField_(std::move(lineKeyField)),
+      ioType_(std::move(ioType)) {
+    Query& lines = form.qDtl;
+    runBefore(lines.beforeScroll, [this] {
+        if (rows_.active())
+            rows_.settle();
+    });
+    runAfter(lines.afterScroll, [this] { show(); });
+    runAfter(lines.afterCancel, [this] { undoChange(); });
+    for (Handler* ending : {&lines.afterPost, &lines.afterDelete, &form.TR1.afterEnd})
+        runBefore(*ending, [this] { changing_ = false; });
+    lines.onPostError = [this, report = lines.onPostError](const Error& error) {
+        if (!form_.qDtl.editing())
+            undoChange(); // the line could not be deleted
+        report(error);
+    };
+}
+
+void LineMovements::show() {
+    gpOpenQuery(rows_, {form_.qMain[numberField_], form_.qDtl[lineKeyField_], ioType_});
+}
+
+void LineMovements::startRow(int direction, const Value& date) {
+    if (form_.qDtl.isEmpty())
+        silentAbort();
+    gpSetGenKey(rows_["ITEMIONO"]);
+    rows_["WKISSUNO"] = form_.qMain[numberField_];
+    rows_["ISSUSNO"] = form_.qDtl[lineKeyField_];
+    rows_["IOTYPE"] = ioType_;
+    rows_["IO"] = direction;
+    rows_["IODT"] = date;
+}
+
+void LineMovements::beginChange() {
+    if (changing_)
+        return;
+    form_.TR1.execute("savepoint line_movements");
+    changing_ = true;
+}
+
+void LineMovements::undoChange() {
+    if (!std::exchange(changing_, false) || !form_.TR1.active())
+        return;
+    form_.TR1.execute("rollback to savepoint line_movements");
+    show();
+}
+
+void LineMovements::deleteAll() {
+    if (rows_.isEmpty())
+        return;
+    beginChange();
+    auto undo = qScopeGuard([this] { quietly([this] { undoChange(); }); });
+    gpDeleteAllRec(rows_, true, false);
+    undo.dismiss();
+}
+
+void LineMovements::copyFrom(const Value& documentNo, const Value& lineKey, const Value& date) {
+    beginChange();
+    for (const Record& source : form_.TR1.select(rows_.sql(), {documentNo, lineKey, ioType_})) {
+        rows_.append();
+        gpCopyFields(source, rows_);
+        rows_["IODT"] = date;
+        rows_.post();
+    }
+}
+
+} // namespace zumis
