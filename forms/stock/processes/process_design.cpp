@@ -6,6 +6,11 @@ ProcessDesign::ProcessDesign(EditFormDesign& form, DataSet& labels)
     : form(form), DBGLabels(form.add<Grid>("DBGLabels", labels)) {
     using namespace ui;
     form.qMain.setSql("select * from jpcpcname order by pnserno, pcname");
+    // Not on the screen, but offered to those who design reports.
+    form.qMain.declare("MINTIME", "急單天數");
+    form.qMain.declare("TEAM", "製程組別");
+    form.qMain.declare("MAXTIME", "製程天數");
+    form.qMain.declare("LOTINV", "加工入貨時產生批號庫存(1:Y,0:N)");
     form.PnQry.setContent(Row{form.QQ1, form.La0});
     form.TabNewQy.setShown(false);
 
