@@ -2,10 +2,10 @@
 
 #include "foundation/data/look_ups.h"
 #include "foundation/data/shared_data.h"
-#include "foundation/forms/edit_form.h"
 #include "foundation/main_window.h"
 #include "foundation/routines.h"
 #include "sales/partners/partner_form.h"
+#include "sales/shipping/shipment_form.h"
 
 namespace zumis {
 namespace {
@@ -156,18 +156,21 @@ void TFSaTelCsCenter::BtnSel2ShipClick() {
     Records items = DBGSel.tickedRows();
     if (items.empty())
         items = DBGSel.dataSet()->records();
+    std::vector<std::vector<Match>> lines;
+    QStringList taken; // the history lists an item once for each description that it was shipped under
+    for (const Record& item : items) {
+        const QString number = item["ITEMNO"].text();
+        if (number == "*") // a line of free text has no other name
+            lines.push_back({{"ITEMNO", number}, {"WKDESC1", item["WKDESC1"]}, {"SHIPQTY", 1}});
+        else if (!taken.contains(number))
+            lines.push_back({{"ITEMNO", number}, {"ITNAME", item["ITNAME"]}, {"SHIPQTY", 1}});
+        taken << number;
+    }
 
-    auto& shipment = mainWindow().open<TFA0>("FPkItShip");
+    auto& shipment = mainWindow().open<TFPkItShip>("FPkItShip");
     if (shipment.Editing)
         refuse("請先將編輯中的出貨紀錄存檔");
-    shipment.BtnAddClick();
-    shipment.qMain["CUSTNO"] = customer;
-    for (const Record& item : items) {
-        std::vector<Match> line{{"ITEMNO", item["ITEMNO"]}, {"ITNAME", item["ITNAME"]}, {"SHIPQTY", 1}};
-        if (item["ITEMNO"] == "*") // a line of free text has no other name
-            line.push_back({"WKDESC1", item["WKDESC1"]});
-        shipment.qDtl.appendRow(line);
-    }
+    shipment.addForCustomer(customer, lines);
 }
 
 } // namespace zumis

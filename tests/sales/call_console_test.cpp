@@ -101,6 +101,22 @@ TEST_F(CallConsole, AnUnknownNumberIsAttachedToACustomerOrStartsOne) {
     EXPECT_EQ(scalar("select custtel1 from jsacustm where custno = '777'"), "777");
 }
 
+TEST_F(CallConsole, ACallLeadsToAShipmentOfTheTickedItemsOrOfAll) {
+    execute("update jsacustm set custtel1 = '555' where custno = 'C1'");
+    auto console = listening();
+    phone.send("SS11555\r");
+    console.tick("DBGSel", {{"ITEMNO", "NUT"}}).press("BtnSel2Ship");
+    EXPECT_EQ(form("FPkItShip").rows("qDtl", "ITEMNO,SHIPQTY"), QStringList{"NUT|1"});
+
+    boxes.expect("請先將編輯中的出貨紀錄存檔");
+    form("FSaTelCsCenter").press("BtnSel2Ship");
+    form("FPkItShip").press("BtnSav");
+    form("FSaTelCsCenter").press("BtnSel2Ship");
+    EXPECT_EQ(form("FPkItShip").press("BtnSav")["CUSTNO"], "C1");
+    EXPECT_EQ(stockOf("BOLT"), -1);
+    EXPECT_EQ(stockOf("NUT"), -2);
+}
+
 TEST_F(CallConsole, TheSwitchIsOnOnlyWhileThePortIsOpen) {
     auto console = listening();
     EXPECT_TRUE(console.get<CheckBox>("cpTel3_Sw").isChecked());
