@@ -94,4 +94,13 @@ std::optional<QString> unseal(const QString& sealed) {
     return QString::fromUtf8(plain);
 }
 
+bool signatureMatches(const QByteArray& data, const QByteArray& signature, const QByteArray& publicKey) {
+    startSodium();
+    const auto raw = [](const QByteArray& bytes) {
+        return reinterpret_cast<const unsigned char*>(bytes.constData());
+    };
+    return signature.size() == crypto_sign_BYTES && publicKey.size() == crypto_sign_PUBLICKEYBYTES &&
+           crypto_sign_verify_detached(raw(signature), raw(data), data.size(), raw(publicKey)) == 0;
+}
+
 } // namespace zumis

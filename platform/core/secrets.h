@@ -17,4 +17,7 @@ bool isSealed(const QString& text);
 /// Nothing when the text is damaged or was sealed with another key.
 std::optional<QString> unseal(const QString& sealed);
 
+/// Whether `signature` is the detached Ed25519 signature of `data` by the owner of the 32-byte key.
+bool signatureMatches(const QByteArray& data, const QByteArray& signature, const QByteArray& publicKey);
+
 } // namespace zumis

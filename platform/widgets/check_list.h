@@ -9,12 +9,24 @@ namespace zumis {
 
 class CheckList : public Control<CheckList, QListWidget> {
 public:
-    explicit CheckList(const QStringList& items) {
+    explicit CheckList(const QStringList& items = {}) { setItems(items); }
+
+    /// None of them is ticked.
+    void setItems(const QStringList& items) {
+        clear();
         for (const QString& text : items)
             (new QListWidgetItem(text, this))->setCheckState(Qt::Unchecked);
     }
 
     bool isTicked(int index) const { return item(index)->checkState() == Qt::Checked; }
+    /// In list order.
+    QStringList ticked() const {
+        QStringList texts;
+        for (int i = 0; i < count(); ++i)
+            if (isTicked(i))
+                texts << item(i)->text();
+        return texts;
+    }
     /// Ticks exactly these items.
     void tickOnly(const QStringList& items) {
         for (int i = 0; i < count(); ++i)
