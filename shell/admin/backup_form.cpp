@@ -36,8 +36,9 @@ bool isCompanyDatabase(const QString& path) {
         connection.connect(path, workstation().account);
         db::Transaction reading(connection);
         reading.select("select first 1 empname from jmisuser");
-        const Record size = reading.select("select mon$page_size, (select max(rdb$page_number) from rdb$pages)"
-                                           " from mon$database")
+        const Record size = reading
+                                .select("select mon$page_size, (select max(rdb$page_number) from rdb$pages)"
+                                        " from mon$database")
                                 .at(0);
         const qint64 bytes = QFileInfo(path).size();
         whole = bytes % size[0].integer() == 0 && bytes / size[0].integer() > size[1].integer();

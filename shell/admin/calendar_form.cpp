@@ -14,13 +14,16 @@ bool isFixedHoliday(QDate day) {
 
 } // namespace
 
-TFMisDateEdit::TFMisDateEdit() : TFA0("FMisDateEdit", "廠曆管理作業"), CalendarDesign(static_cast<TFA0&>(*this)) {
+TFMisDateEdit::TFMisDateEdit()
+    : TFA0("FMisDateEdit", "廠曆管理作業"), CalendarDesign(static_cast<TFA0&>(*this)) {
     qMain.onCalcFields = [this] { qMain["WEEKDAY"] = gfWeekDayChar(qMain["MISDT"].date()); };
     dt00.onChange = [this] { requery(); };
     BtnAdd365.onClick = [this] { BtnAdd365Click(); };
     BtnDelNextAll.onClick = [this] { BtnDelNextAllClick(); };
     UpPayHr.onClick = [this] { UpPayHrClick(); };
-    MGrid.onCellStyle = [this](const GridColumn& column, CellStyle& style) { MGridDrawColumnCell(column, style); };
+    MGrid.onCellStyle = [this](const GridColumn& column, CellStyle& style) {
+        MGridDrawColumnCell(column, style);
+    };
 }
 
 QString TFMisDateEdit::DayType(QDate day) {
@@ -80,8 +83,8 @@ void TFMisDateEdit::BtnDelNextAllClick() {
 }
 
 void TFMisDateEdit::UpPayHrClick() {
-    if (qMain.isEmpty() || !gfConfirm("確定更新(含)" + qMain["MISDT"].text() + "以後的所有『計薪工時*2』之值= " +
-                                      SpWkHr.inputText() + " 嗎？"))
+    if (qMain.isEmpty() || !gfConfirm("確定更新(含)" + qMain["MISDT"].text() +
+                                      "以後的所有『計薪工時*2』之值= " + SpWkHr.inputText() + " 嗎？"))
         return;
     SetSetsReadOnly(false);
     const int first = qMain.rowIndex();

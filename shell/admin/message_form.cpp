@@ -21,9 +21,8 @@ TFMisMsgEdit::TFMisMsgEdit() : TFA0("FMisMsgEdit", "訊息管理"), MessageDesig
     bFilesaveas.onClick = [this] { bFilesaveasClick(); };
     DBMsg.onEnter = DBReply.onEnter = [this] { DBMsgEnter(); };
     dt00.onChange = uncfm.onChange = [this] { requery(); };
-    MGrid.onCellStyle = DBGList.onCellStyle = [this](const GridColumn&, CellStyle& style) {
-        MGridDrawColumnCell(style);
-    };
+    MGrid.onCellStyle =
+        DBGList.onCellStyle = [this](const GridColumn&, CellStyle& style) { MGridDrawColumnCell(style); };
 }
 
 void TFMisMsgEdit::FormCreate() {

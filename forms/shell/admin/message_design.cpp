@@ -32,12 +32,11 @@ MessageDesign::MessageDesign(EditFormDesign& form) : form(form) {
     form.Ts1.setContent(Column{
         Grow{MGrid, 3},
         Grow{Row{Column{"收訊人", CBLbUser},
-                 Grow{Column{"訊息", DBMsg,
-                             Row{btnattach, bFilesaveas, Stretch{}},
+                 Grow{Column{"訊息", DBMsg, Row{btnattach, bFilesaveas, Stretch{}},
                              Row{btnrcvcfm, "收訊人收訊確認時間", main.text("CFMDT").chars(12), Stretch{}}}},
-                 Grow{Column{"收訊人回覆訊息:", DBReply,
-                             Row{btnreplycfm, "送訊人回覆確認時間", main.text("REPLYCFMDT").chars(12),
-                                 Stretch{}}}}},
+                 Grow{Column{
+                     "收訊人回覆訊息:", DBReply,
+                     Row{btnreplycfm, "送訊人回覆確認時間", main.text("REPLYCFMDT").chars(12), Stretch{}}}}},
              2}});
     form.PnQry.setContent(Row{"送訊日期（之後）", dt00, uncfm, Stretch{}});
     form.TabNewQy.setContent(Grow{DBGList});

@@ -27,8 +27,8 @@ SettingsDesign::SettingsDesign(EditFormDesign& form) : form(form) {
     form.Ts1.setShown(false);
     form.PgCtl.tag = 1;
     form.PnOwnButtons.setContent(Row{BtnSecret, BtnBuitADO});
-    form.PnQry.setContent(Row{"常數說明", form.QQ1.tagged(1001).chars(24), "常數值", edtvalue, "常數碼", edno, CBAll,
-                              form.La0, Stretch{}});
+    form.PnQry.setContent(Row{"常數說明", form.QQ1.tagged(1001).chars(24), "常數值", edtvalue, "常數碼", edno,
+                              CBAll, form.La0, Stretch{}});
     MGrid.hinted("系統常數").design({{"CONSTDATA", "常數值", 50}, {"CONSTDESC", "常數說明", 105}});
     MGrid.column("CONSTDESC").color = bgr(8454143);
     MGrid.addsRows = false;
@@ -66,7 +66,8 @@ ParameterDesign::ParameterDesign(EditFormDesign& form, DataSet& labels)
     row.setContent(Stretch{});
     form.Ts1.setContent(Column{Row{"參數檔名", CBParamName, form.La0, form.pndtl, Stretch{}},
                                Grow{Split{Grow{DBGrid1, 3}, Grow{row}}}});
-    TsLabels.setContent(Row{Grow{Group{"連按兩下加入列印清單", DBGrid2}, 3}, Grow{Group{"列印清單", DBGrid3}, 2}});
+    TsLabels.setContent(
+        Row{Grow{Group{"連按兩下加入列印清單", DBGrid2}, 3}, Grow{Group{"列印清單", DBGrid3}, 2}});
 }
 
 PhraseDesign::PhraseDesign(EditFormDesign& form) : MGrid(form.addEditableGrid("MGrid", form.qMain)) {

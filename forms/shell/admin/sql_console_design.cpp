@@ -23,10 +23,10 @@ SqlConsoleDesign::SqlConsoleDesign(db::Transaction& autoCommit, db::Transaction&
                Grow{SplitDown{Grow{mmScript, 2}, Grow{Split{Grow{Group{"執行紀錄", mmRunScrip}},
                                                             Grow{Group{"錯誤", mmScripError}}}}}}});
     layOutCopy();
-    TsBarCode.setContent(Column{
-        "先在 SQL Query 查出 bname（文字）及 bno（條碼）兩個欄位，再列印 A4 兩欄標籤。例如：",
-        add<Edit>("EdExample", "select hprono as bname,'19'+hprono as bno from jsaitemm").readOnly(),
-        Row{BtnPrintBarCode, Stretch{}}, Stretch{}});
+    TsBarCode.setContent(
+        Column{"先在 SQL Query 查出 bname（文字）及 bno（條碼）兩個欄位，再列印 A4 兩欄標籤。例如：",
+               add<Edit>("EdExample", "select hprono as bname,'19'+hprono as bno from jsaitemm").readOnly(),
+               Row{BtnPrintBarCode, Stretch{}}, Stretch{}});
     setContent(Grow{PgMain});
     PgMain.setCornerWidget(&BtnCls);
     for (Memo* editor : {&MMSQL, &MMHistory, &mmScript, &MMADO})
@@ -58,10 +58,9 @@ void SqlConsoleDesign::layOutCopy() {
     EDADOString.setPlaceholderText("ODBC 連接字串");
     TsAdoSql.setContent(MMADO);
     TsAdoData.setContent(DBGADO);
-    TsTarget.setContent(Column{
-        Row{"資料表", EDFbTable, BtnOpenFb, "複製欄數", SPColumn, CBUseFieldname, Stretch{}, SPColWidth,
-            BtnSetColumnW},
-        Row{RGKeyStyle, BtnAdoTOFb, Stretch{}}, Grow{DBGFb}});
+    TsTarget.setContent(Column{Row{"資料表", EDFbTable, BtnOpenFb, "複製欄數", SPColumn, CBUseFieldname,
+                                   Stretch{}, SPColWidth, BtnSetColumnW},
+                               Row{RGKeyStyle, BtnAdoTOFb, Stretch{}}, Grow{DBGFb}});
     TsFieldOrder.setContent(Row{Column{Row{BtnGetFBlist, "連按兩下移到右邊", Stretch{}}, LbFbFieldList},
                                 Column{Row{BtnSetFieldOrder, Stretch{}}, MMSetField}});
     TsUpdateScript.setContent(

@@ -37,7 +37,8 @@ PasswordDesign::PasswordDesign() : Form("FMisChgPw", "修改密碼") {
 }
 
 BackupDesign::BackupDesign() : Form("FMisB_R", "FMisB_R 資料庫備份及復原") {
-    TsBackup.setContent(Column{Row{"備份檔檔名：", LBackFilename, Stretch{}}, Row{BtnBackup, Stretch{}}, Stretch{}});
+    TsBackup.setContent(
+        Column{Row{"備份檔檔名：", LBackFilename, Stretch{}}, Row{BtnBackup, Stretch{}}, Stretch{}});
     TsRestore.setContent(
         Column{"資料復原作業（請先關閉所有作業）",
                addWarning(*this, "** 注意 : 還原後 資料庫將回到下方所指定的備份檔產生時候的狀態"),
@@ -50,16 +51,18 @@ BackupDesign::BackupDesign() : Form("FMisB_R", "FMisB_R 資料庫備份及復原
 UpdateDesign::UpdateDesign() : Form("FSwUdExe", "版本檢查及更新作業") {
     AiCopyFile.setRange(0, 0);
     setContent(
-        Column{Row{BtnStartUdExe, AiCopyFile, Stretch{}, addCloseButton(*this)},
-               addWarning(*this, "注意:超過半年以上的版本 可能會發生資料庫無法同步的狀況 請勿使用本作業"),
-               Grow{MMMsg},
-               addWarning(*this, "注意:超過半年之前的版本 請勿使用此作業 否則可能會發生資料庫無法同步的狀況")},
+        Column{
+            Row{BtnStartUdExe, AiCopyFile, Stretch{}, addCloseButton(*this)},
+            addWarning(*this, "注意:超過半年以上的版本 可能會發生資料庫無法同步的狀況 請勿使用本作業"),
+            Grow{MMMsg},
+            addWarning(*this, "注意:超過半年之前的版本 請勿使用此作業 否則可能會發生資料庫無法同步的狀況")},
         roomyMargin);
 }
 
 WebUploadDesign::WebUploadDesign() : Form("FWebRecUpLoad", "客戶廠商及產品資料上傳作業") {
     PnOperation.setContent(BtnLogIn);
-    setContent(Column{Row{PnOperation, LUserName, Stretch{}, addCloseButton(*this)}, Grow{MmMsg}}, roomyMargin);
+    setContent(Column{Row{PnOperation, LUserName, Stretch{}, addCloseButton(*this)}, Grow{MmMsg}},
+               roomyMargin);
 }
 
 ConnectionDialogDesign::ConnectionDialogDesign() : Dialog("FConnectionString", "ODBC 連接字串") {

@@ -61,7 +61,8 @@ Value valueOf(const QVariant& cell, FieldType type) {
 
 OdbcSource::OdbcSource(const QString& connectionString)
     : database_(QSqlDatabase::addDatabase("QODBC", connectionName)) {
-    // Qt takes a text that names no driver or server for the name of a data source, and puts "DSN=" before it.
+    // Qt takes a text that names no driver or server for the name of a data source, and puts "DSN=" before
+    // it.
     database_.setDatabaseName(connectionString.startsWith("DSN=", Qt::CaseInsensitive) &&
                                       !connectionString.contains("DRIVER=", Qt::CaseInsensitive) &&
                                       !connectionString.contains("SERVER=", Qt::CaseInsensitive)

@@ -53,7 +53,7 @@ void TfSQLTOOL::wireQueryPage() {
 void TfSQLTOOL::FormCreate() {
     ownDatabase_ = session().gDbMain.name();
     mainWindow().collapseBrowser();
-    MtSQL.open();
+    openHistory();
     source_ = ConnectionString(session().gsPilotADOString);
     EDADOString.setText(source_.shown());
 }
@@ -95,9 +95,8 @@ void TfSQLTOOL::BtnRunClick() {
     if (sql.trimmed().isEmpty())
         return;
     try {
-        MtSQL.open();
         const qint64 rows = runStatement(sql);
-        if (sql != MtSQL["HELPTXT"].text())
+        if (openHistory() && sql != MtSQL["HELPTXT"].text())
             remember(formatDate("mmddhhmmss", workstationNow()) + "Row:" + QString::number(rows), sql);
     } catch (const db::DatabaseError& error) {
         TrSqlTool.rollback();
@@ -143,11 +142,18 @@ void TfSQLTOOL::askToCommit(qint64 rows) {
         TrSqlTool.rollback();
 }
 
+// Another program's database has no table for it.
+bool TfSQLTOOL::openHistory() {
+    return quietly([&] { MtSQL.open(); });
+}
+
 void TfSQLTOOL::remember(const QString& key, const QString& sql) {
+    if (!openHistory())
+        return;
     QString free = key;
-    for (int n = 2; !MtSQL.transaction().select("select 1 from jmishelp where formname = ?", {free}).empty(); ++n)
+    for (int n = 2; !MtSQL.transaction().select("select 1 from jmishelp where formname = ?", {free}).empty();
+         ++n)
         free = key + " #" + QString::number(n);
-    MtSQL.open();
     MtSQL.appendRow({{"FORMNAME", free}, {"HELPTXT", sql}});
 }
 
@@ -260,7 +266,7 @@ void TfSQLTOOL::BtnConnectClick() {
     if (!session().gDbMain.connected())
         return;
     addLine(MMSQL, session().gDbMain.name() + " connected");
-    quietly([&] { MtSQL.open(); }); // a foreign database keeps no history
+    openHistory();
 }
 
 void TfSQLTOOL::connectTo(const QString& database) {

@@ -30,6 +30,7 @@ private:
     void loadStatement(const QString& sql);
     void askToCommit(qint64 rows);
     void askAboutUnsavedChanges();
+    bool openHistory();
     void remember(const QString& key, const QString& sql);
     void MtSQLCalcFields();
     void SMDBGrid1DblClick();

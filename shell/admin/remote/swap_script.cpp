@@ -38,7 +38,8 @@ QString posixSwapScript(const QString& folder, const QString& program) {
                        "sleep 5",
                        "rm -f " + old,
                        "mv " + current + u' ' + old,
-                       "cp " + quoted(folder + "new/" + program) + u' ' + current + " || mv " + old + u' ' + current,
+                       "cp " + quoted(folder + "new/" + program) + u' ' + current + " || mv " + old + u' ' +
+                           current,
                        "chmod +x " + current,
                        "sleep 5",
                        "exec " + current,

@@ -25,7 +25,8 @@ bool isNewer(const QString& version, const QString& than) {
 TFSwUdExe::TFSwUdExe()
     : ZuHttpMd(gfGetConstStr("gsUpdateServer", "", "[misupdate0]線上更新的主機 (名稱或位址)"), "/halvanereg"),
       publisherKey_(QByteArray::fromBase64(
-          gfGetConstStr("gsUpdatePublicKey", "", "[misupdate1]線上更新發行者的公鑰 (Ed25519, Base64)").toLatin1())) {
+          gfGetConstStr("gsUpdatePublicKey", "", "[misupdate1]線上更新發行者的公鑰 (Ed25519, Base64)")
+              .toLatin1())) {
     BtnStartUdExe.onClick = [this] { BtnStartUdExeClick(); };
 }
 
@@ -79,7 +80,9 @@ void TFSwUdExe::ZuGetNewExeResultReturn(const std::optional<QJsonObject>& answer
 
 bool TFSwUdExe::keepIfSigned(const QJsonObject& answer, const QString& path) {
     addLine(MMMsg, "新版本下載即將結束 請稍待...");
-    const auto decoded = [&](const char* name) { return QByteArray::fromBase64(answer[name].toString().toLatin1()); };
+    const auto decoded = [&](const char* name) {
+        return QByteArray::fromBase64(answer[name].toString().toLatin1());
+    };
     const QByteArray program = decoded("result");
     return signatureMatches(program, decoded("signature"), publisherKey_) &&
            QDir().mkpath(QFileInfo(path).path()) && quietly([&] { writeWholeFile(path, program); });

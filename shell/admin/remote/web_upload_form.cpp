@@ -19,7 +19,8 @@ QString now() {
 } // namespace
 
 TFWebRecUpLoad::TFWebRecUpLoad()
-    : ZuHttpLogin(gfGetConstStr("gsWebUploadServer", "", "[U_0upload2]網路查詢伺服器 (名稱或位址)"), "/uploadlogin") {
+    : ZuHttpLogin(gfGetConstStr("gsWebUploadServer", "", "[U_0upload2]網路查詢伺服器 (名稱或位址)"),
+                  "/uploadlogin") {
     BtnLogIn.onClick = [this] { BtnLogInClick(); };
 }
 
@@ -28,7 +29,7 @@ void TFWebRecUpLoad::FormShow() {
     const auto password = webPassword();
     const bool complete = !account_.isEmpty() && password && !password->isEmpty();
     PnOperation.setEnabled(complete);
-    LUserName.setText(complete   ? account_
+    LUserName.setText(complete ? account_
                       : password ? "請先至[系統常數管理]輸入上傳帳號（asWebAccno）及密碼（asWebPw）"
                                  : sealedElsewhere(webPasswordKey));
 }

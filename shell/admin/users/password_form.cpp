@@ -9,7 +9,8 @@ namespace {
 bool storePassword(const QString& password) {
     qint64 users = 0;
     quietly([&] {
-        users = gfUpdateByKey("JMISUSER", "EMPNAME", "LOGINPASSWORD", session().gsLoginName, hashPassword(password));
+        users = gfUpdateByKey("JMISUSER", "EMPNAME", "LOGINPASSWORD", session().gsLoginName,
+                              hashPassword(password));
     });
     return users > 0;
 }
@@ -26,8 +27,8 @@ void TFMisChgPw::FormCreate() {
 
 void TFMisChgPw::BtnYesClick() {
     const QString password = EdNewPassA.trimmed();
-    if (EdOldPass.text() != session().gsLoginPassword || password.isEmpty() || password != EdNewPassB.trimmed() ||
-        !storePassword(password))
+    if (EdOldPass.text() != session().gsLoginPassword || password.isEmpty() ||
+        password != EdNewPassB.trimmed() || !storePassword(password))
         return gpWarning(ZuConst::passwordChangeFailed);
     session().gsLoginPassword = password;
     gpWarning("Reset Password Ok");

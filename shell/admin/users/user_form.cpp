@@ -26,9 +26,10 @@ QString initialPassword() {
 bool onlyUserLacksThisForm() {
     db::Transaction& users = session().TRAutoCommit;
     const Records names = users.select("select first 2 empname from jmisuser");
-    return names.size() == 1 &&
-           users.select("select 1 from jmisuserform where empname = ? and mucaption = ?", {names[0][0], ownCaption})
-               .empty();
+    return names.size() == 1 && users
+                                    .select("select 1 from jmisuserform where empname = ? and mucaption = ?",
+                                            {names[0][0], ownCaption})
+                                    .empty();
 }
 
 } // namespace

@@ -22,7 +22,8 @@ protected:
     FormDriver& run(const QString& sql) { return console.enter({{"MMSQL", sql}}).key("MMSQL", Qt::Key_F9); }
     FormDriver& readOutside(const QString& sql) {
         return console
-            .enter({{"EDADOString", "Driver=SQLite3;Database=" + inHome("outside.db") + ";PWD=s3cret"}, {"MMADO", sql}})
+            .enter({{"EDADOString", "Driver=SQLite3;Database=" + inHome("outside.db") + ";PWD=s3cret"},
+                    {"MMADO", sql}})
             .press("BtnAdoOpen");
     }
     QStringList employees() { return rows("select empno, empname from jhrempm order by 1"); }
@@ -108,8 +109,9 @@ TEST_F(Console, CopiesOdbcRowsCommittingAsItGoes) {
     readOutside("select * from nowhere");
     EXPECT_FALSE(boxes.shown.last().contains("s3cret"));
     readOutside("create table staff (name varchar(20), empno varchar(10))");
-    readOutside("insert into staff with recursive n(i) as (select 1 union all select i + 1 from n where i < 1201)"
-                " select '員工' || i, 'E' || i from n");
+    readOutside(
+        "insert into staff with recursive n(i) as (select 1 union all select i + 1 from n where i < 1201)"
+        " select '員工' || i, 'E' || i from n");
     readOutside("select name as empname, empno from staff");
     boxes.expect("FB Table Name is Blank");
     console.press("BtnAdoTOFb").enter({{"EDFbTable", "jhrempm"}, {"CBUseFieldname", true}});
@@ -123,7 +125,8 @@ TEST_F(Console, CopiesOdbcRowsCommittingAsItGoes) {
 TEST_F(Console, CopiesCsvRowsByKeyStyleAndFieldOrder) {
     writeWholeFile(inHome("in.csv"), "E2,A組\nE3,B組\n");
     boxes.choose(inHome("in.csv"));
-    console.press("BtnOpenCsv").enter({{"EDFbTable", "jhrempm"}, {"MMSetField", "empno\nteamno"}, {"RGKeyStyle", 2}});
+    console.press("BtnOpenCsv")
+        .enter({{"EDFbTable", "jhrempm"}, {"MMSetField", "empno\nteamno"}, {"RGKeyStyle", 2}});
     console.press("BtnSetFieldOrder").press("BtnAdoTOFb");
     EXPECT_THAT(rows("select empno, empname, teamno from jhrempm order by 1"),
                 ElementsAre("E1|王|", "E2|李|A組", "E3||B組"));
@@ -139,7 +142,10 @@ TEST_F(Console, GeneratesUpdatesOnlyWithACondition) {
     console.enter({{"EDFbTable", "jhrempm"}}).press("BtnGetAodFiedlList");
     console.get<CheckList>("CBLUpdate").tickOnly({"empname"});
     boxes.expect("Where Field");
-    console.press("BtnGenScrip").picture("admin-console-updates").get<CheckList>("CBLWhere").tickOnly({"empno"});
+    console.press("BtnGenScrip")
+        .picture("admin-console-updates")
+        .get<CheckList>("CBLWhere")
+        .tickOnly({"empno"});
     console.press("BtnGenScrip").press("btnExecScript");
     EXPECT_EQ(textOf("mmScript"), "Update jhrempm set empname='O''Neil' where empno='E2' ;\ncommit work;");
     EXPECT_THAT(employees(), ElementsAre("E1|王", "E2|O'Neil"));

@@ -23,8 +23,12 @@ protected:
         addUser("CAT", {{messagesForm, "YYY&&"}}, "阿貓");
     }
     void send(int number, const char* from, const char* to, const char* text) {
-        insert("jmismsg", {{"msgno", number}, {"fromemp", from}, {"toemp", to}, {"msg", text},
-                           {"senddt", QDateTime::currentDateTime().addSecs(number)}, {"cfmdt", noDate}});
+        insert("jmismsg", {{"msgno", number},
+                           {"fromemp", from},
+                           {"toemp", to},
+                           {"msg", text},
+                           {"senddt", QDateTime::currentDateTime().addSecs(number)},
+                           {"cfmdt", noDate}});
     }
     /// The texts of the pop-ups, once there are that many.
     QStringList popUps(int count) {
@@ -65,7 +69,7 @@ TEST_F(Messages, GoToEachRecipientAndComeBackAsReplies) {
     EXPECT_FALSE(form.offers("btnreplycfm"));
     form.enter({{"uncfm", true}});
     EXPECT_THAT(form.rows("qMain", "MTYPE,TOEMP"), ElementsAre("送出|阿貓"));
-    boxes.yes("刪除本筆資料");
+    boxes.type("登入密碼", "PW").yes("刪除本筆資料");
     form.press("BtnDlt");
     EXPECT_THAT(rows("select toemp from jmismsg where replycfmdt < '8888-08-08'"), ElementsAre("阿寶"));
     EXPECT_EQ(scalar("select count(*) from jmismsg"), 1);
@@ -76,7 +80,9 @@ TEST_F(Messages, OnlyTheRecipientConfirmsAndDeleteNeedsItsRight) {
         send(number, "阿美", "阿寶", "收到請回");
     send(4, "阿寶", "阿美", "我的");
     login("BOB");
-    const auto unconfirmed = [&] { return rows("select msgno from jmismsg where cfmdt = '8888-08-08' order by 1"); };
+    const auto unconfirmed = [&] {
+        return rows("select msgno from jmismsg where cfmdt = '8888-08-08' order by 1");
+    };
     auto form = open(messagesForm).goTo("qMain", {{"MSGNO", 4}});
     EXPECT_FALSE(form.offers("BtnDlt"));
     EXPECT_FALSE(form.offers("btnrcvcfm"));
@@ -93,10 +99,11 @@ TEST_F(Messages, PopUpAtLoginAndWhenAnotherProgramSendsOne) {
     ASSERT_EQ(popUps(1).size(), 1);
     EXPECT_TRUE(popUps(1)[0].endsWith("阿美來訊 較晚"));
 
-    writeWholeFile(inHome("send.sql"), "insert into jmismsg (msgno, fromemp, toemp, msg, senddt)"
-                                       " values (3, '阿貓', '阿寶', '下班了', current_timestamp + 1); commit;");
-    ASSERT_EQ(QProcess::execute("isql-fb", {"-q", "-b", "-ch", "UTF8", "-user", "SYSDBA", "-i", inHome("send.sql"),
-                                            inHome("ZuMis.fdb")}),
+    writeWholeFile(inHome("send.sql"),
+                   "insert into jmismsg (msgno, fromemp, toemp, msg, senddt)"
+                   " values (3, '阿貓', '阿寶', '下班了', current_timestamp + 1); commit;");
+    ASSERT_EQ(QProcess::execute("isql-fb", {"-q", "-b", "-ch", "UTF8", "-user", "SYSDBA", "-i",
+                                            inHome("send.sql"), inHome("ZuMis.fdb")}),
               0);
     ASSERT_TRUE(popUps(2).value(1).endsWith("阿貓來訊 下班了"));
     QTest::mouseClick(window().findChildren<QLabel*>("text").last(), Qt::LeftButton);
@@ -110,7 +117,9 @@ TEST_F(Notices, AreShownAtLoginUntilDeleted) {
         login();
         return window().WB.toPlainText().toStdString();
     };
-    const auto save = [&](const char* text) { open("公佈欄編輯作業").enter({{"Memo1", text}}).press("BtnSav"); };
+    const auto save = [&](const char* text) {
+        open("公佈欄編輯作業").enter({{"Memo1", text}}).press("BtnSav");
+    };
 
     save("太短的公告");
     EXPECT_EQ(shownAfterLogin(), "");

@@ -41,7 +41,8 @@ protected:
             const QJsonObject download{{"result", QString(program.toBase64())},
                                        {"signature", QString(signature.toBase64())}};
             return WebResponse{
-                QJsonDocument(call["function"] == "GetNewExe" ? download : QJsonObject{{"result", newest}}).toJson()};
+                QJsonDocument(call["function"] == "GetNewExe" ? download : QJsonObject{{"result", newest}})
+                    .toJson()};
         });
         setSetting("gsUpdateServer", "127.0.0.1:" + QString::number(server.port()));
         setSetting("gsUpdatePublicKey", publicKey.toBase64());

@@ -47,8 +47,10 @@ TEST_F(SettingsEditor, NeverStoresOrShowsASecretInTheClear) {
     form.submit("edno", "gsPilotADOString").editLine({{"CONSTDATA", "DSN=hr;PWD={a;b};UID=me"}}, "qMain");
     EXPECT_EQ(shownValue(form), "DSN=hr;UID=me;PWD=********");
     boxes.operate([](QDialog& dialog) {
-        FormDriver(dynamic_cast<Dialog&>(dialog)).enter({{"MmParts", "DSN=pay\nUID=me"}})
-            .picture("admin-connection").press("BtnOk");
+        FormDriver(dynamic_cast<Dialog&>(dialog))
+            .enter({{"MmParts", "DSN=pay\nUID=me"}})
+            .picture("admin-connection")
+            .press("BtnOk");
     });
     form.press("BtnBuitADO").press("BtnSav");
     EXPECT_EQ(stored("gsPilotADOString").section("PWD=", 0, 0), "DSN=pay;UID=me;");
@@ -82,7 +84,8 @@ TEST_F(CodeLists, TheAllowanceGroupFillsItself) {
     const QString group = "[HR]PLUSCUT_其他津貼與扣款";
     insert("jmisparam", {{"paramname", group}, {"params0", "欄位"}});
     open("參數檔管理作業").enter({{"CBParamName", group}}).press("BtnSav").enter({{"CBParamName", group}});
-    const QStringList added = rows("select params0 from jmisparad where paramname = ? order by pk_param", {group});
+    const QStringList added =
+        rows("select params0 from jmisparad where paramname = ? order by pk_param", {group});
     EXPECT_EQ(added.size(), 12);
     EXPECT_THAT(added.mid(0, 2), ElementsAre("津貼1&plus1name", "扣款1&cut1name"));
 }

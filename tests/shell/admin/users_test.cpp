@@ -86,7 +86,7 @@ TEST_F(Users, RightsFollowCopiesRenamesAndDeletions) {
     EXPECT_THAT(rightsOf("CAT"), ElementsAre("傳票作業|YNN|[電話]", customers + "|NYN|[電話]"));
     EXPECT_THAT(rightsOf("BOB"), ElementsAre());
 
-    boxes.yes("刪除本筆資料");
+    boxes.type("登入密碼", "PW").yes("刪除本筆資料");
     form.goTo("qMain", {{"EMPNAME", "AMY"}}).press("BtnDlt");
     EXPECT_THAT(rightsOf("AMY"), ElementsAre());
     EXPECT_EQ(scalar("select count(*) from jmisparad where params0 || params1 || params2 || params3"
