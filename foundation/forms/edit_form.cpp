@@ -104,7 +104,7 @@ void TFA0::setUpGrid(Grid& grid) {
     if (!grid.onExit)
         grid.onExit = [&grid] {
             if (grid.dataSet() && !grid.readOnly)
-                grid.dataSet()->settle();
+                grid.dataSet()->post();
         };
 }
 

@@ -21,6 +21,7 @@ TEST_F(Orders, TwentyLinesAreTypedWithoutTheMouse) {
         typeKeys("BOLT\n\n" + QString::number(line));
         pressKey(Qt::Key_Down);
     }
+    pressKey(Qt::Key_Up);
     form.press("BtnSav").picture("order");
     EXPECT_EQ(rows("select orderno, ordtype, custpo, omrmk, sm_t1 from jsaorderm"),
               QStringList("OD24030001|OD|PO-7|急件|大同機械股份有限公司"));
