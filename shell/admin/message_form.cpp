@@ -60,6 +60,12 @@ void TFMisMsgEdit::DsMainStateChange() {
     CBLbUser.setEnabled(qMain.state() == DataSet::Insert);
 }
 
+// A focus left in one memo would pass to the other on scrolling, and start an edit.
+void TFMisMsgEdit::TR1AfterCommit() {
+    TFA0::TR1AfterCommit();
+    MGrid.focus();
+}
+
 void TFMisMsgEdit::QMainAfterScroll() {
     TFA0::QMainAfterScroll();
     const bool mineAndUnread = qMain["FROMEMP"].text() == session().gsuser && isOpen("CFMDT");

@@ -19,6 +19,7 @@ private:
     void qMainBeforePost() override;
     void QMainAfterScroll() override;
     void DsMainStateChange() override;
+    void TR1AfterCommit() override;
     void btnrcvcfmClick(const Button& button);
     void BitBtn3Click();
     void btnattachClick();

@@ -23,6 +23,12 @@ MessageDesign::MessageDesign(EditFormDesign& form) : form(form) {
                                      {"CFMMSG", "回覆信息", 34},
                                      {"REPLYCFMDT", "回覆確認", 11, moment}});
 
+    // Most of the time they are disabled, and still there to be read.
+    for (Memo* memo : {&DBMsg, &DBReply}) {
+        QPalette palette = memo->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+        memo->setPalette(palette);
+    }
     CBLbUser.setFixedWidth(260);
     CBLbUser.setFlow(QListView::LeftToRight);
     CBLbUser.setWrapping(true);

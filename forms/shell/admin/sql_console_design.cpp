@@ -9,7 +9,7 @@ using namespace ui;
 const QString SqlConsoleDesign::labelFormat = R"(ZuMisReport 1
 page A4 margins=10 columns=2 gap=6
 detail MainQy 30
-  text 2 2 88 6 "{bname}" size=11 bold
+  text 2 2 88 6 "{bname}" size=11 bold center
   barcode 2 9 88 17 "{bno}" type=code128 caption
 )";
 

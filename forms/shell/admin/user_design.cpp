@@ -24,7 +24,7 @@ UserDesign::UserDesign(EditFormDesign& form) : form(form) {
     TsEmployees.setContent(Column{Row{BtnAddEmpRec, Stretch{}}, Grow{DbgEmp}});
     const Bound main(form, form.qMain);
     const Column user{
-        Fields{{"使用者名稱", main.edit("EMPNAME").chars(14), "密碼", main.text("LOGINPASSWORD").chars(9),
+        Fields{{"使用者名稱", main.edit("EMPNAME").chars(14), "密碼", main.text("LOGINPASSWORD").chars(14),
                 BtnResetPass},
                {"簽名", main.edit("EMPLEVEL").chars(14), "備註-E:禁止轉出EXCEL", main.edit("EMPTEAM")}},
         form.add<Label>({}, "新使用者的初始密碼為系統常數 gsUserInitPassword 所設定之值").note(),

@@ -220,9 +220,8 @@ void TFMISUSERFORMEDIT::BtnAddEmpRecClick() {
 void TFMISUSERFORMEDIT::BtnApplyNewClick() {
     requireNoFormEditing();
     const Value user = qMain["EMPNAME"];
-    guarded([] { FMain().Login({}); });
-    if (!FMain().loggedIn())
-        return FMain().PMLogOutClick();
+    if (!FMain().Login({}))
+        return; // the session has ended, and this form with it
     session().gbChangObjProp = false;
     mainWindow().collapseBrowser();
     Qemp.open();

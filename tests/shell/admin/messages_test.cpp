@@ -59,7 +59,7 @@ TEST_F(Messages, GoToEachRecipientAndComeBackAsReplies) {
     boxes.choose(inHome("saved.bin"));
     form.press("bFilesaveas").enter({{"DBReply", "會到"}}).press("BtnSav");
     EXPECT_EQ(readWholeFile(inHome("saved.bin")), readWholeFile(inHome("plan.bin")));
-    EXPECT_EQ(form["CFMDT"].date(), QDate::currentDate());
+    EXPECT_EQ(form["CFMDT"].dateTime().time(), QTime(10, 30));
 
     login("AMY");
     EXPECT_TRUE(popUps(1).value(0).endsWith("阿寶覆訊 會到"));

@@ -103,6 +103,7 @@ TEST_F(Users, ARefusedRenewalOfRightsEndsTheSession) {
     form.press("BtnApplyNew");
     EXPECT_FALSE(form.isOpen());
     EXPECT_TRUE(isOpen("Flogin"));
+    EXPECT_EQ(window().childCount(), 1);
 }
 
 TEST_F(Users, ChangeTheirOwnPassword) {
