@@ -15,6 +15,9 @@ inline const QString percent = "##0.00%";
 inline const QString side = "#,##0.##;-#,##0.##; ";
 } // namespace mask
 
+/// The first two characters of each are a pattern for JACLEGM.FINTX.
+inline const QStringList bookChoices{"F%財務", "%T稅務"};
+
 /// One row for each account or detail code: opening balance, the period's sums and closing balance.
 void designBalanceTable(MemTable& table);
 /// ACLEGNO the voucher's number, RMK the composed summary, DNO the detail codes in one text.
