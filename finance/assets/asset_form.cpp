@@ -94,7 +94,8 @@ void TFAcPropEdit::btnQyClick() {
     TFA0::btnQyClick();
     const auto like = [](const Edit& box) { return gfLikeParam(box.text()); };
     if (TabSums.isActive())
-        gpOpenQuery(Qmndep, {mn11.value(), mn12.value(), like(Ed1Propno), like(Ed1Accno), like(Ed1DepAccno), like(Ed1DepNo)});
+        gpOpenQuery(Qmndep, {mn11.value(), mn12.value(), like(Ed1Propno), like(Ed1Accno), like(Ed1DepAccno),
+                             like(Ed1DepNo)});
     if (TabItems.isActive())
         gpOpenQuery(QPropMn, {mn31.value(), mn32.value(), like(Ed3Propno), like(Ed3Accno)});
 }
@@ -115,7 +116,8 @@ void TFAcPropEdit::QMainuseyyValidate() {
         return;
     const Currency cost = qMain["INITVALUE"].num();
     qMain["RESERVALUE"] = salvageValue(cost, years);
-    qMain["MNDEPVALUE"] = monthlyDepreciation(cost + qMain["ADDVALUE"].num() - qMain["RESERVALUE"].num(), years);
+    qMain["MNDEPVALUE"] =
+        monthlyDepreciation(cost + qMain["ADDVALUE"].num() - qMain["RESERVALUE"].num(), years);
 }
 
 void TFAcPropEdit::QMainAfterScroll() {
@@ -188,8 +190,8 @@ void TFAcPropEdit::BtnSendRecClick() {
 }
 
 void TFAcPropEdit::addLabel() {
-    FDmPuB().AddBarLabel({qMain["PROPNO"], qMain["PROPNAME"], qMain["SUPPNAME"], qMain["SUPPTEL"], qMain["PROPRMK"],
-                          qMain["INITDT"].displayText(), "PR" + qMain["PROPNO"].text()},
+    FDmPuB().AddBarLabel({qMain["PROPNO"], qMain["PROPNAME"], qMain["SUPPNAME"], qMain["SUPPTEL"],
+                          qMain["PROPRMK"], qMain["INITDT"].displayText(), "PR" + qMain["PROPNO"].text()},
                          {.bar = 6});
 }
 

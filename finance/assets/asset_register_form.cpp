@@ -23,8 +23,8 @@ void TFAcDepValueList::FormCreate() {
 }
 
 void TFAcDepValueList::btnQyClick() {
-    gpOpenQuery(QPropList, {DpYm1.value(), DpYm2.value(), gfLikeParam(Ed0Prodno.text()), gfLikeParam(CBXDepNo.text()),
-                            gfLikeParam(CBxAcc0.text())});
+    gpOpenQuery(QPropList, {DpYm1.value(), DpYm2.value(), gfLikeParam(Ed0Prodno.text()),
+                            gfLikeParam(CBXDepNo.text()), gfLikeParam(CBxAcc0.text())});
     session().rpdate_date = DpYm1.inputText() + "-" + DpYm2.inputText();
 }
 

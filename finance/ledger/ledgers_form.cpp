@@ -20,9 +20,9 @@ TFAcAccountQy::TFAcAccountQy() : TFQ0("FAcAccountQy", "分類帳作業"), Ledger
 
 void TFAcAccountQy::wireChoosing() {
     Panel1.onClick = [this] {
- QAcc_M_Bln.empty();
- QAcc_M_Bln.load(FAcDm().qAccm);
- };
+        QAcc_M_Bln.empty();
+        QAcc_M_Bln.load(FAcDm().qAccm);
+    };
     Panel2.onClick = [this] { QAcc_M_Bln.empty(); };
     Panel7.onClick = [this] { QAcc_M_Bln.remove(); };
     DBGrid4.onDblClick = [this] { DBGrid4DblClick(); };

@@ -55,9 +55,11 @@ void TFAcCheckQy::btnQyClick() {
     Query& items = list();
     gpClearWhere(items);
     if (TabPayable.isActive())
-        items.addCondition("and ld.accno = ? and ld.cramt > 0", {notes ? accounts.gsAccnoNotesPay : accounts.gsAccnoAP});
+        items.addCondition("and ld.accno = ? and ld.cramt > 0",
+                           {notes ? accounts.gsAccnoNotesPay : accounts.gsAccnoAP});
     else
-        items.addCondition("and ld.accno = ? and ld.dbamt > 0", {notes ? accounts.gsAccnoNotesRec : accounts.gsAccnoAR});
+        items.addCondition("and ld.accno = ? and ld.dbamt > 0",
+                           {notes ? accounts.gsAccnoNotesRec : accounts.gsAccnoAR});
     gpAddWhere(items, "ld.accdno", Ed0Dno.text());
     gpAddWhere(items, "ld.accdno1", Ed0Dno1.text());
     gpAddWhere(items, "ld.checkno", EdChkno.text());
@@ -97,8 +99,8 @@ void TFAcCheckQy::BitBtn1Click() {
 void TFAcCheckQy::BitBtn2Click() {
     if (ledger().ChkAccno(EdToAccno.trimmed()) == Ledger::notPostable)
         refuse("科目編號錯誤");
-    if (!FAcDm().ChkAccdno(EdToAccno.trimmed(), EdToAccdno.trimmed(), EdToAccD1no.trimmed(), EdToAccd2no.trimmed(), {},
-                           true))
+    if (!FAcDm().ChkAccdno(EdToAccno.trimmed(), EdToAccdno.trimmed(), EdToAccD1no.trimmed(),
+                           EdToAccd2no.trimmed(), {}, true))
         refuse("明細碼錯誤");
     const Posting posting{.date = dtleg.date(), .question = postingQuestion("沖帳傳票轉出OK", dtleg.date())};
     const bool posted = ledger().post(posting, [&](Voucher& voucher) {
@@ -122,9 +124,10 @@ void TFAcCheckQy::settle(Voucher& voucher, const Record& item) const {
                  .settledVoucher = item["LEGNO"].integer(),
                  .settledLine = item["LEGSNO"].integer()});
 
-    const QStringList codesByChoice[] = {{text("ACCDNO"), text("ACCDNO1"), text("ACCDNO2")},
-                                         {EdToAccdno.trimmed(), text("ACCDNO"), text("ACCDNO1")},
-                                         {EdToAccdno.trimmed(), EdToAccD1no.trimmed(), EdToAccd2no.trimmed()}};
+    const QStringList codesByChoice[] = {
+        {text("ACCDNO"), text("ACCDNO1"), text("ACCDNO2")},
+        {EdToAccdno.trimmed(), text("ACCDNO"), text("ACCDNO1")},
+        {EdToAccdno.trimmed(), EdToAccD1no.trimmed(), EdToAccd2no.trimmed()}};
     const QStringList& codes = codesByChoice[RGDno.index()];
     voucher.add({.account = EdToAccno.trimmed(),
                  .detail = codes[0],

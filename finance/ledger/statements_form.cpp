@@ -95,7 +95,8 @@ void TFACIncome::layOutInTwoColumns() {
                 return;
             if (next == rows.size())
                 rows.emplace_back(MtBs.fieldCount());
-            const Values cells{sheet["ACCNO"], sheet["ACCNAME"], sheet["STR_THIS"], sheet["AMTTHIS"].num() * sign};
+            const Values cells{sheet["ACCNO"], sheet["ACCNAME"], sheet["STR_THIS"],
+                               sheet["AMTTHIS"].num() * sign};
             std::ranges::copy(cells, rows[next++].begin() + firstField);
         });
     };
@@ -111,7 +112,8 @@ void TFACIncome::btnSendBSClick() {
                           .cancelText = "轉出結轉傳票取消",
                           .book = gfRadioText(RGFT, 2) == "F%" ? "FX" : "XT",
                           .state = "9"};
-    if (ledger().post(closing, [&](Voucher& voucher) { writeClosingLines(voucher, FAcDm().qIncome, summary); })) {
+    if (ledger().post(closing,
+                      [&](Voucher& voucher) { writeClosingLines(voucher, FAcDm().qIncome, summary); })) {
         netIncome_ = 0;
         btnSendBS.setEnabled(false);
     }

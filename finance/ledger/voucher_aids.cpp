@@ -62,8 +62,9 @@ void TFACTvLegEdit::BTNcashClick() {
 
 void TFACTvLegEdit::Panel4DblClick() {
     const auto addRange = [&](const QString& field, const CheckBox& given, DatePicker& from, DatePicker& to) {
-        QUnBln.addCondition("and " + field + " between ? and ?",
-                            given.isChecked() ? Values{from.date(), to.date()} : Values{session().GDSYSBEGIN, noDate});
+        QUnBln.addCondition("and " + field + " between ? and ?", given.isChecked()
+                                                                     ? Values{from.date(), to.date()}
+                                                                     : Values{session().GDSYSBEGIN, noDate});
     };
     QUnBln.clearConditions();
     QUnBln.addCondition("and coalesce(ld.fromlegno, 0) = 0");

@@ -43,7 +43,8 @@ public:
     Edit& Ed1DepAccno = form.add<Edit>("Ed1DepAccno").chars(9);
     Edit& Ed1DepNo = form.add<Edit>("Ed1DepNo").chars(9);
     DatePicker& dtLeg = form.add<DatePicker>("dtLeg");
-    RadioGroup& RGFTType = form.add<RadioGroup>("RGFTType", "傳票類別", QStringList{"FT全", "FX財務", "XT稅務"});
+    RadioGroup& RGFTType =
+        form.add<RadioGroup>("RGFTType", "傳票類別", QStringList{"FT全", "FX財務", "XT稅務"});
     Button& BtnSendToLeg = form.add<Button>("BtnSendToLeg", "轉出傳票", "send");
 
     Page& TabLabels = form.PgCtl.addPage("TabLabels", "2財產條碼列印", 2);

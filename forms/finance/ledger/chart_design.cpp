@@ -15,12 +15,15 @@ ChartDesign::ChartDesign(EditFormDesign& form) : form(form) {
     const Bound main(form, form.qMain);
     auto& number = main.edit("ACCNO").named("DBEdit1").chars(12);
     Label1.labelled = &number;
-    auto& kind = main.radios("ACCTYPE", "報表類別", {"A資產", "B負債及股東權益", "I損益表"}).named("DBRadioGroup1");
+    auto& kind =
+        main.radios("ACCTYPE", "報表類別", {"A資產", "B負債及股東權益", "I損益表"}).named("DBRadioGroup1");
     auto& side = main.radios("BLNTYPE", "借貸別", {"D借方", "C貸方"}).named("DBRadioGroup2");
-    auto& accounts = form.add<Grid>("DBGAccounts", form.qMain).design({{"ACCNO", "科目編號", 9}, {"ACCNAME", "名稱", 24}});
+    auto& accounts =
+        form.add<Grid>("DBGAccounts", form.qMain).design({{"ACCNO", "科目編號", 9}, {"ACCNAME", "名稱", 24}});
     const Column record{Row{Label1, number, "名稱", Grow{main.edit("ACCNAME").named("DBEdit2")}},
                         Row{kind.setValues({"A", "B", "I"}), side.setValues({"D", "C"}),
-                            main.check("CRUSER", "在[傳票作業]-[會計科目清單]顯示").named("DBCheckBox1"), Stretch{}},
+                            main.check("CRUSER", "在[傳票作業]-[會計科目清單]顯示").named("DBCheckBox1"),
+                            Stretch{}},
                         Grow{PageControl1}};
     form.Ts1.setContent(Split{Grow{accounts}, Grow{record, 3}});
 

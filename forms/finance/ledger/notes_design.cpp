@@ -8,14 +8,14 @@ using namespace ui;
 
 NotesDesign::NotesDesign(QueryFormDesign& form, AccountsDesign& module)
     : form(form), qApCheck(addList("qApCheck", module.TRAcc, "ld.checkdt, ld.checkno, lm.legdt, ld.legsno")),
-      qArCheck(addList("qArCheck", module.TRAcc,
-                       "ld.accno, ld.accdno, ld.accdno1, ld.accdno2, ld.checkdt, ld.checkno, lm.legdt, ld.legsno")) {
+      qArCheck(addList(
+          "qArCheck", module.TRAcc,
+          "ld.accno, ld.accdno, ld.accdno1, ld.accdno2, ld.checkdt, ld.checkno, lm.legdt, ld.legsno")) {
     // Both lists share the search panel and the settings, so their pages lie within the only one.
     form.PageControl1.tabBar()->hide();
     form.Panel3.setContent(
-        Row{RGtype,
-            Column{Row{CBLEGDT, DT01, "~", DT02, "明細碼", Ed0Dno, "明細碼1", Ed0Dno1, Stretch{}},
-                   Row{Cbchkdt, DT11, "~", DT12, "票據抬頭(號碼)", EdChkno, RgCheckPay, Stretch{}}}});
+        Row{RGtype, Column{Row{CBLEGDT, DT01, "~", DT02, "明細碼", Ed0Dno, "明細碼1", Ed0Dno1, Stretch{}},
+                           Row{Cbchkdt, DT11, "~", DT12, "票據抬頭(號碼)", EdChkno, RgCheckPay, Stretch{}}}});
     designLists();
     form.TabSheet1.setContent(Grow{Column{Grow{PgLists}, settings(module)}});
 }
@@ -51,7 +51,8 @@ void NotesDesign::designLists() {
     };
     form.MGRID.setDataSet(&qApCheck);
     form.MGRID.tickable().hinted("應付票據明細表");
-    form.MGRID.design(columns({"CRAMT", "貸方金額", 12, mask::amount}, "BlnCrAmt", {"custckttl", "支票抬頭", 24}));
+    form.MGRID.design(
+        columns({"CRAMT", "貸方金額", 12, mask::amount}, "BlnCrAmt", {"custckttl", "支票抬頭", 24}));
     ArGrid.tickable().hinted("應收票據明細表");
     ArGrid.design(columns({"DBAMT", "借方金額", 12, mask::amount}, "BlnDbAmt", {"CUSTNAME", "客戶名稱", 24}));
     TabPayable.setContent(form.MGRID);
@@ -65,7 +66,8 @@ Item NotesDesign::settings(AccountsDesign& module) {
                                EdToAccd2no, "傳票日期", dtleg, Stretch{}},
                            Row{RGDno, RGGridselectd, BitBtn2, Stretch{}}, Stretch{}});
     pages.addPage({}, "列印紀錄選項").setContent(Column{Row{RGRP, Stretch{}}, Stretch{}});
-    pages.addPage({}, "沖帳分錄").setContent(form.add<Grid>("SMDBGrid1", module.qToLegDtl).design(lineColumns()));
+    pages.addPage({}, "沖帳分錄")
+        .setContent(form.add<Grid>("SMDBGrid1", module.qToLegDtl).design(lineColumns()));
     return pages.lines(7);
 }
 

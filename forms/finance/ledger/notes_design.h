@@ -40,9 +40,11 @@ public:
     Edit& EdToAccd2no = form.add<Edit>("EdToAccd2no").chars(10);
     DatePicker& dtleg = form.add<DatePicker>("dtleg");
     enum Rows { AllRows, TickedRows };
-    RadioGroup& RGGridselectd = form.add<RadioGroup>("RGGridselectd", "", QStringList{"全部紀錄", "選定記錄"});
+    RadioGroup& RGGridselectd =
+        form.add<RadioGroup>("RGGridselectd", "", QStringList{"全部紀錄", "選定記錄"});
     RadioGroup& RGDno = form.add<RadioGroup>(
-        "RGDno", "明細碼沖帳設定", QStringList{"原分錄明細碼", "原明細碼->明細碼1(印支票抬頭)", "使用KEYIN的明細碼"});
+        "RGDno", "明細碼沖帳設定",
+        QStringList{"原分錄明細碼", "原明細碼->明細碼1(印支票抬頭)", "使用KEYIN的明細碼"});
     Button& BitBtn2 = form.add<Button>("BitBtn2", "沖帳", "send");
     RadioGroup& RGRP = form.add<RadioGroup>("RGRP", "", QStringList{"所有紀錄", "勾選之紀錄"});
 

@@ -39,13 +39,14 @@ StatementsDesign::StatementsDesign(QueryFormDesign& form, AccountsDesign& module
     form.TabSheet1.setCaption("期間損益表");
     form.Panel3.setContent(Row{"損益期間", DtIncome_From, "~", DtIncome_To, RGFT, Stretch{}, btnSendBS});
     form.MGRID.setDataSet(&module.qIncome);
-    form.MGRID.hinted("期間損益表").design({{"ACCNO", {}, 9},
-                                            {"ACCNAME", {}, 30},
-                                            {"SUMDB", {}, 17},
-                                            {"SUMCR", {}, 17},
-                                            balanceText("STR_SUMAMT", "本期金額"),
-                                            {"TTL", {}, 17},
-                                            {"RATIO", {}, 9}});
+    form.MGRID.hinted("期間損益表")
+        .design({{"ACCNO", {}, 9},
+                 {"ACCNAME", {}, 30},
+                 {"SUMDB", {}, 17},
+                 {"SUMCR", {}, 17},
+                 balanceText("STR_SUMAMT", "本期金額"),
+                 {"TTL", {}, 17},
+                 {"RATIO", {}, 9}});
     form.TabSheet1.setContent(withBoldSubtotals(form.MGRID));
 
     PnSheet.setContent(Row{"結算日期", DtBlnSheet, RG01, Stretch{},

@@ -33,7 +33,8 @@ TrialBalanceDesign::TrialBalanceDesign(QueryFormDesign& form, AccountsDesign& mo
                                         {"DBCURR", "外幣借方", 10, mask::side},
                                         {"CRCURR", "外幣貸方", 10, mask::side},
                                         {"LEGQTY", "數量", 7, mask::number}}));
-    PnAccounts.setContent(Row{"傳票日期", dt11, "起，科目主檔中沒有其科目的分錄", Stretch{}, BtnSaveAndCommit});
+    PnAccounts.setContent(
+        Row{"傳票日期", dt11, "起，科目主檔中沒有其科目的分錄", Stretch{}, BtnSaveAndCommit});
     TabSheet2.setContent(Column{PnAccounts, strayLines});
 
     PnUneven.setContent(Row{"傳票日期", DT21, "起，借貸不平衡的傳票", Stretch{}});

@@ -36,8 +36,8 @@ void VoucherDesign::designEntryPage() {
     QFont bold = LabelSum.font();
     bold.setBold(true);
     LabelSum.setFont(bold);
-    const Column voucher{Row{"傳票號碼", main.text("ACLEGNO").chars(12), "日期", main.date("LEGDT"), "日期序號",
-                             main.text("DTSNO").chars(5), Stretch{}, CbCopyRmk},
+    const Column voucher{Row{"傳票號碼", main.text("ACLEGNO").chars(12), "日期", main.date("LEGDT"),
+                             "日期序號", main.text("DTSNO").chars(5), Stretch{}, CbCopyRmk},
                          Grow{PgDtl}, Row{Stretch{}, LabelSum}};
     form.Ts1.setContent(Split{Grow{voucher, 7}, Grow{PageControl2, 2}});
 
@@ -60,13 +60,15 @@ void VoucherDesign::designEntryPage() {
                                     {"LEGKG", "序號", 5},
                                     {"ACCDNAME", "明細名稱", 14, GridColumn::ReadOnly},
                                     {"BLNLEGDT", "立沖傳票日", 11, GridColumn::ReadOnly}}));
-    TabSheet6.setContent(Column{DBGDtl, Row{form.pndtl, Stretch{}, "對切分錄科目", Edit6, CBTtl, cbAccDno, BTNcash}});
+    TabSheet6.setContent(
+        Column{DBGDtl, Row{form.pndtl, Stretch{}, "對切分錄科目", Edit6, CBTtl, cbAccDno, BTNcash}});
 }
 
 void VoucherDesign::designOpenItemPage() {
-    Panel4.setContent(Column{Row{cb01Leg, dt01, "~", dt02, cb01Chk, Dt03, "~", Dt04, Stretch{}},
-                             Row{"科目", EdACCNO, "明細碼", EdACCDNO, "對沖科目", EdBlnAccno, IncluAccdno, Stretch{},
-                                 form.add<Label>({}, "按 Enter 查詢，連按兩下紀錄即帶入沖帳分錄")}});
+    Panel4.setContent(
+        Column{Row{cb01Leg, dt01, "~", dt02, cb01Chk, Dt03, "~", Dt04, Stretch{}},
+               Row{"科目", EdACCNO, "明細碼", EdACCDNO, "對沖科目", EdBlnAccno, IncluAccdno, Stretch{},
+                   form.add<Label>({}, "按 Enter 查詢，連按兩下紀錄即帶入沖帳分錄")}});
     TabSheet7.setContent(Column{Panel4, DBGrid4.hinted("未沖帳明細").design(openItemColumns())});
 }
 
@@ -80,10 +82,11 @@ void VoucherDesign::designSidePages() {
 }
 
 std::vector<GridColumn> VoucherDesign::exportedColumns() {
-    return {{"ACLEGNO", "傳票號碼", 11},       {"LEGDT", "傳票日期", 10},   {"ACCNO", "總帳編號", 9},
-            {"ACCNAME", "名稱", 14},           {"ACCDNO", "明細", 8},       {"ACCDNO1", "明細1", 6},
-            {"ACCDNO2", "明細2", 6},           {"LEGRMK", "摘要", 28},      {"DBAMT", "借方", 12, mask::side},
-            {"CRAMT", "貸方", 12, mask::side}, {"CHECKDT", "票據到期日", 11}, {"CHECKNO", "票據抬頭(號碼)", 14}};
+    return {
+        {"ACLEGNO", "傳票號碼", 11},       {"LEGDT", "傳票日期", 10},     {"ACCNO", "總帳編號", 9},
+        {"ACCNAME", "名稱", 14},           {"ACCDNO", "明細", 8},         {"ACCDNO1", "明細1", 6},
+        {"ACCDNO2", "明細2", 6},           {"LEGRMK", "摘要", 28},        {"DBAMT", "借方", 12, mask::side},
+        {"CRAMT", "貸方", 12, mask::side}, {"CHECKDT", "票據到期日", 11}, {"CHECKNO", "票據抬頭(號碼)", 14}};
 }
 
 void VoucherDesign::designLists() {
@@ -101,11 +104,12 @@ void VoucherDesign::designLists() {
     TabSheet2.setContent(
         Column{PnDaily, form.add<Grid>("DBGrid3", module.qACDaily).hinted("日記簿").design(lineColumns())});
 
-    PnSearch.setContent(Row{"傳票日期", DT21, "~", DT22, "科目", EdAcc2, "明細碼", Edaccd, edD12, EdD22, "摘要", EdRmk2,
-                            Stretch{}, BtnGoto, BtnLegToCsv});
+    PnSearch.setContent(Row{"傳票日期", DT21, "~", DT22, "科目", EdAcc2, "明細碼", Edaccd, edD12, EdD22,
+                            "摘要", EdRmk2, Stretch{}, BtnGoto, BtnLegToCsv});
     auto columns = exportedColumns();
-    columns.insert(columns.end(),
-                   {{"CUSTNAME", "客戶廠商", 20}, {"LEGMRMK", "備註", 20}, {"accno_amt", {}, 13, mask::side}});
+    columns.insert(
+        columns.end(),
+        {{"CUSTNAME", "客戶廠商", 20}, {"LEGMRMK", "備註", 20}, {"accno_amt", {}, 13, mask::side}});
     TabSheet13.setContent(
         Column{PnSearch, form.add<Grid>("SMDBGrid1", module.qLegQY).hinted("傳票查詢").design(columns)});
 }
