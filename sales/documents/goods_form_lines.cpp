@@ -13,28 +13,6 @@ namespace {
 constexpr int taelsPerCatty = 16;
 constexpr int largestScannedQuantity = 1'000'000;
 
-struct ComponentShare {
-    QString itemNo, name;
-    Currency ratio, price;
-};
-
-/// One entry for each component, also when the bill of materials names it twice.
-std::vector<ComponentShare> componentsOf(const QString& itemNo, const QString& priceLevel,
-                                         Currency discount) {
-    std::vector<ComponentShare> shares;
-    Query& bill = FSADM().QItsub;
-    gpOpenQuery(bill, {itemNo, "%", ""});
-    bill.forEach([&] {
-        const QString component = bill["SUBITEMNO"].text();
-        auto known = std::ranges::find(shares, component, &ComponentShare::itemNo);
-        if (known == shares.end())
-            known = shares.insert(known, {component, bill["ITNAME"].text(), 0,
-                                          FHalvaneDm().GetCustPrice(priceLevel, discount, &bill)});
-        known->ratio += bill["U_RATIO"].num();
-    });
-    return shares;
-}
-
 } // namespace
 
 void GoodsForm::wireFields() {

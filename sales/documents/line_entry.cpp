@@ -77,6 +77,22 @@ std::optional<Currency> purchasePrice(DataSet& header, DataSet& item) {
     return std::nullopt;
 }
 
+std::vector<ComponentShare> componentsOf(const QString& itemNo, const QString& priceLevel,
+                                         Currency discount) {
+    std::vector<ComponentShare> shares;
+    Query& bill = FSADM().QItsub;
+    gpOpenQuery(bill, {itemNo, "%", ""});
+    bill.forEach([&] {
+        const QString component = bill["SUBITEMNO"].text();
+        auto known = std::ranges::find(shares, component, &ComponentShare::itemNo);
+        if (known == shares.end())
+            known = shares.insert(known, {component, bill["ITNAME"].text(), 0,
+                                          FHalvaneDm().GetCustPrice(priceLevel, discount, &bill)});
+        known->ratio += bill["U_RATIO"].num();
+    });
+    return shares;
+}
+
 QString pictureFile(const QString& drawingNo) {
     const QString& folder = session().gsItemPictPath;
     return folder.isEmpty() ? QString() : folder + drawingNo + ".jpg";

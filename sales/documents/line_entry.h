@@ -25,6 +25,14 @@ Currency salesPrice(DataSet& header, DataSet& item);
 /// By the supplier's price basis in the header's CUSTTYPE; nothing when that gives none.
 std::optional<Currency> purchasePrice(DataSet& header, DataSet& item);
 
+struct ComponentShare {
+    QString itemNo, name;
+    Currency ratio, price;
+};
+/// One entry for each component, also when the bill of materials names it twice.
+std::vector<ComponentShare> componentsOf(const QString& itemNo, const QString& priceLevel = {},
+                                         Currency discount = 0);
+
 /// The picture file of a drawing number; empty when no picture folder is set.
 QString pictureFile(const QString& drawingNo);
 

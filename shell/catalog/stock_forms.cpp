@@ -1,5 +1,6 @@
 #include "shell/catalog/form_catalog.h"
 
+#include "stock/outsourcing/outsourcing_order_form.h"
 #include "stock/processes/process_form.h"
 #include "stock/quality/tapping_station.h"
 
@@ -9,6 +10,7 @@ Catalog stockForms() {
     Catalog forms;
     forms.push_back(listed<TFPcPcNameEdit>("FPcPcNameEdit"));
     forms.push_back(listed<TFQcSwDrSpd>("FQcSwDrSpd"));
+    forms.push_back(listed<TFPcItIssuEdit>("FPcItIssuEdit"));
     return forms;
 }
 

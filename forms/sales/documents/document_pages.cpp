@@ -15,10 +15,14 @@ OrderLinePageDesign::OrderLinePageDesign(EditFormDesign& form, DataSet& orderLin
       kind(form.add<RadioGroup>(names.kind, "", QStringList{"OD訂單", "QU報價單", "% 全部"}, 2)),
       openOnly(form.add<CheckBox>(names.openOnly, "只查未結案", look.openOnly)), extras(form.add<Panel>({})),
       grid(form.add<Grid>(names.grid, orderLines)) {
+    const auto ifNamed = [](const QString& label, Edit& box) {
+        return box.name().isEmpty() ? Row{} : Row{label, box};
+    };
+    const Item dateLabel = names.dateBasis.isEmpty() ? Item(look.order + "日期") : Item(dateBasis);
     panel.setContent(
-        Column{Row{look.partner + "編號", partner, forSuppliers ? "參考單號" : "來單單號", reference,
-                   look.order + "單號", order, "品號", item, "品名", itemName, Stretch{}},
-               Row{dateBasis, from, "～", to, kind, openOnly, Grow{extras}}});
+        Column{Row{look.partner + "編號", partner, ifNamed(forSuppliers ? "參考單號" : "來單單號", reference),
+                   look.order + "單號", order, "品號", item, ifNamed("品名", itemName), Stretch{}},
+               Row{dateLabel, from, "～", to, kind, openOnly, Grow{extras}}});
     page.setContent(panel);
     for (ControlBase* optional : std::initializer_list<ControlBase*>{&kind, &openOnly, &dateBasis})
         if (optional->name().isEmpty())

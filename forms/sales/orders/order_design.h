@@ -24,7 +24,8 @@ public:
     Grid& DBGList = form.add<Grid>("DBGList", form.qMain);
 
     /// Lays out the edit page: the header's fields, the lines, and the pages of PgCtlMain.
-    void designEditPage(const ui::Item& header);
+    /// `total` shows the sum of the lines; by default that is the header's ORDAMT.
+    void designEditPage(const ui::Item& header, Edit* total = nullptr);
     /// `partner` is 客戶 or 廠商, `order` what the order is called; `more` follows the first date.
     void designSearchPage(const QString& partner, const QString& order, const ui::Item& more);
 
