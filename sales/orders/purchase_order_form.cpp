@@ -8,7 +8,8 @@ namespace zumis {
 TFSaItemPchEdit::TFSaItemPchEdit()
     : PlacedOrderForm("FSaItemPchEdit", "產品採購作業", {"PH", "GN_WKISSUNO", "請輸入採購單之品號", "fnpict"},
                       purchaseOrder(), "FPkItPchIn",
-                      {"採購", "勾選->採購委外單    廠商:", "勾選->採購單    廠商:"}, "請輸入新單的廠商編號") {
+                      {"採購", "勾選->採購委外單    廠商:", "勾選->採購單    廠商:"},
+                      "請輸入新單的廠商編號") {
     addHeaderPages();
     addHistoryPage("開啟廠商歷史採購品號", "BtnItToPch", "LASTINDT");
     wireHistory(shipType::purchaseReceipt, "目前沒有勾選紀錄 請先勾選要拋轉的紀錄");

@@ -18,11 +18,9 @@ OrderDesign::OrderDesign(EditFormDesign& form, DataSet& history) : form(form), h
 void OrderDesign::designEditPage(const Item& header, Edit* total) {
     Edit& sum = total ? *total : Bound(form, form.qMain).text("ORDAMT");
     PgCtlMain.setMinimumHeight(PgCtlMain.fontMetrics().height() * 9);
-    form.Ts1.setContent(
-        Column{header, SplitDown{Grow{Column{DBGDtl, Row{form.pndtl, Stretch{}, "合計金額",
-                                                         sum.chars(14)}},
-                                      5},
-                                 Grow{PgCtlMain, 3}}});
+    form.Ts1.setContent(Column{
+        header, SplitDown{Grow{Column{DBGDtl, Row{form.pndtl, Stretch{}, "合計金額", sum.chars(14)}}, 5},
+                          Grow{PgCtlMain, 3}}});
 }
 
 void OrderDesign::designSearchPage(const QString& partner, const QString& order, const Item& more) {
@@ -30,14 +28,10 @@ void OrderDesign::designSearchPage(const QString& partner, const QString& order,
     form.PnQry.setContent(
         Column{Row{partner + "編號", form.QQ1, order + "單號", Ed1Ord, reference, Ed1Po, Stretch{}, form.La0},
                Row{order + "日期", dt00, more, Stretch{}}});
-    std::vector<GridColumn> columns{{"ORDERNO", order + "單號", 13},
-                                  {"ORDERDT", order + "日期", 10},
-                                  {"CUSTNO", partner + "編號", 10},
-                                  {"CUSTNAMES", "名稱", 14},
-                                  {"CUSTPO", reference, 14},
-                                  {"CURR", "幣別", 5},
-                                  {"ORDAMT", "合計金額", 12},
-                                  {"OMRMK", "備註", 30}};
+    std::vector<GridColumn> columns{{"ORDERNO", order + "單號", 13},  {"ORDERDT", order + "日期", 10},
+                                    {"CUSTNO", partner + "編號", 10}, {"CUSTNAMES", "名稱", 14},
+                                    {"CUSTPO", reference, 14},        {"CURR", "幣別", 5},
+                                    {"ORDAMT", "合計金額", 12},       {"OMRMK", "備註", 30}};
     // ORDAMT knows nothing of the rounded lines and the prices by weight of a supplier's order.
     if (partner != "客戶")
         std::erase_if(columns, [](const GridColumn& column) { return column.field == "ORDAMT"; });

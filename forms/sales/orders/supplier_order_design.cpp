@@ -9,16 +9,14 @@ namespace {
 constexpr auto shown = GridColumn::ReadOnly;
 
 OrderLinePageDesign::Names searchNames(const QString& openOnly) {
-    return {"TabSheet2", "EDCu", "EDPo", "EDOrd", "EDITEM", "edItname", "RGDt", "dt21", "dt22", "DBGrid3", {}, openOnly};
+    return {"TabSheet2", "EDCu", "EDPo", "EDOrd",   "EDITEM", "edItname",
+            "RGDt",      "dt21", "dt22", "DBGrid3", {},       openOnly};
 }
 
 std::vector<GridColumn> pricedLine(const QString& quantity, const std::vector<GridColumn>& more) {
-    std::vector<GridColumn> columns{{"WKDESC1", "品名規格", 26},
-                                    {"ORDQTY", quantity, 9, mask::number},
-                                    {"ORDUNIT", "單位", 5},
-                                    {"ORDPRICE", "單價", 9, mask::number},
-                                    {"amt", "金額", 11},
-                                    {"ODDVDT", "交期", 10},
+    std::vector<GridColumn> columns{{"WKDESC1", "品名規格", 26}, {"ORDQTY", quantity, 9, mask::number},
+                                    {"ORDUNIT", "單位", 5},      {"ORDPRICE", "單價", 9, mask::number},
+                                    {"amt", "金額", 11},         {"ODDVDT", "交期", 10},
                                     {"ODRMK", "明細備註", 18}};
     columns.insert(columns.end(), more.begin(), more.end());
     return columns;

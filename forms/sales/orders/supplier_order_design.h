@@ -22,7 +22,8 @@ public:
     static Variant enquiry();
     static Variant purchaseOrder();
 
-    SupplierOrderDesign(EditFormDesign& form, OrderDesign& order, DataSet& orderLines, const Variant& variant);
+    SupplierOrderDesign(EditFormDesign& form, OrderDesign& order, DataSet& orderLines,
+                        const Variant& variant);
 
     Button& btnSendToPchin = form.add<Button>("btnSendToPchin", "轉進貨單", "send");
     /// Beside btnSendToPchin, for a form's further hand-overs.
@@ -64,9 +65,9 @@ public:
     Edit& Ed8itname = form.add<Edit>("Ed8itname").chars(18);
     Combo& CB8Ittype = form.add<Combo>("CB8Ittype").chars(12);
     Edit& Ed8ItPlace = form.add<Edit>("Ed8ItPlace").chars(10);
-    RadioGroup& RGQty = form.add<RadioGroup>(
-        "RGQty", "",
-        QStringList{"全部", "目前庫存>0", "目前庫存=0", "目前庫存<0", "目前庫存<安全庫存", "可用庫存<安全庫存"});
+    RadioGroup& RGQty = form.add<RadioGroup>("RGQty", "",
+                                             QStringList{"全部", "目前庫存>0", "目前庫存=0", "目前庫存<0",
+                                                         "目前庫存<安全庫存", "可用庫存<安全庫存"});
     Grid& DBGItInv;
     NewOrderBar stockBar;
 

@@ -5,10 +5,20 @@ namespace zumis {
 using namespace ui;
 
 RepairDesign::RepairDesign(EditFormDesign& form, DataSet& orderLines, DataSet& shipments, DataSet& sums)
-    : form(form),
-      lineSearch(form, orderLines,
-                 {"TabSheet2", "EDCu", "EDPo", "EDOrd", "EDITEM", {}, {}, "dt21", "dt22", "DBGItOrd", {}, "cbonlyfn"},
-                 {.caption = "QR 2品號訂單查詢", .tag = 2, .order = "報修"}),
+    : form(form), lineSearch(form, orderLines,
+                             {"TabSheet2",
+                              "EDCu",
+                              "EDPo",
+                              "EDOrd",
+                              "EDITEM",
+                              {},
+                              {},
+                              "dt21",
+                              "dt22",
+                              "DBGItOrd",
+                              {},
+                              "cbonlyfn"},
+                             {.caption = "QR 2品號訂單查詢", .tag = 2, .order = "報修"}),
       lineDetails(form, lineSearch, shipments, sums, "報修單統計", "報修接單數量金額累計") {
     form.qMain.setSql("sales/repairs/repairs.sql");
     form.QQ1.tag = -1;
@@ -20,13 +30,13 @@ RepairDesign::RepairDesign(EditFormDesign& form, DataSet& orderLines, DataSet& s
 
 void RepairDesign::designEditPage() {
     const Bound main(form, form.qMain);
-    form.Ts1.setContent(Column{
-        Fields{{"客戶編號(名稱)", main.edit("CUSTNO").chars(12), main.text("CUSTNAMES"), "報修日期",
-                main.date("MTORDDT"), "報修單號", main.edit("MTORDNO").chars(16)},
-               {"來單單號", main.edit("CUSTPO"), "預定交期", main.date("MTDVDT_P"), "幣別", cbbcurr},
-               {"報修品號", main.edit("MTITEMNO"), "報修品序號", main.edit("MTITSERNO")},
-               {"報修項目", main.memo("NGRMK").lines(5)}},
-        Grow{PgCtlMain}});
+    form.Ts1.setContent(
+        Column{Fields{{"客戶編號(名稱)", main.edit("CUSTNO").chars(12), main.text("CUSTNAMES"), "報修日期",
+                       main.date("MTORDDT"), "報修單號", main.edit("MTORDNO").chars(16)},
+                      {"來單單號", main.edit("CUSTPO"), "預定交期", main.date("MTDVDT_P"), "幣別", cbbcurr},
+                      {"報修品號", main.edit("MTITEMNO"), "報修品序號", main.edit("MTITSERNO")},
+                      {"報修項目", main.memo("NGRMK").lines(5)}},
+               Grow{PgCtlMain}});
     PgCtlMain.addPage({}, "客戶資料")
         .setContent(Column{Fields{{"客戶名稱", main.text("CUSTNAME")},
                                   {"公司地址", main.text("CUSTADD")},

@@ -11,7 +11,18 @@ constexpr auto shown = GridColumn::ReadOnly;
 } // namespace
 
 SupplierOrderDesign::Variant OutsourcingOrderDesign::outsourcingOrder() {
-    return {{"TabSheet2", "Ed2Suppno", {}, "Ed2Ordno", "ED2Itno", {}, "RGDt", "dt21", "dt22", "DBGrid3", {}, "cbonlyUnFn"},
+    return {{"TabSheet2",
+             "Ed2Suppno",
+             {},
+             "Ed2Ordno",
+             "ED2Itno",
+             {},
+             "RGDt",
+             "dt21",
+             "dt22",
+             "DBGrid3",
+             {},
+             "cbonlyUnFn"},
             {"2品號委外單查詢", 2, "廠商", "委外", {"採購日期", "採購交期"}, 1},
             "委外日",
             {{"WKDESC1", "採購品名規格", 22},
