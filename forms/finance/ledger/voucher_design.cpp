@@ -14,7 +14,6 @@ VoucherDesign::VoucherDesign(EditFormDesign& form, AccountsDesign& module) : for
 }
 
 void VoucherDesign::designSets() {
-    form.QQ1.tag = -1;
     form.qMain.setSql("select lm.* from jaclegm lm where lm.legdt = :legdt order by lm.dtsno, lm.fintx");
     form.qMain.calculated("ACLEGNO", FieldType::Text, "傳票號碼");
 
@@ -90,7 +89,7 @@ std::vector<GridColumn> VoucherDesign::exportedColumns() {
 }
 
 void VoucherDesign::designLists() {
-    form.PnQry.setContent(Row{"傳票日期", dt00, Stretch{}});
+    form.PnQry.setContent(Row{"傳票日期", dt00, form.QQ1.tagged(-1).hidden(), form.La0.hidden(), Stretch{}});
     form.TabNewQy.setContent(form.add<Grid>("DBGrid1", form.qMain)
                                  .hinted("傳票清單")
                                  .design(withAuditColumns({{"ACLEGNO", "傳票號碼", 12},

@@ -3,6 +3,8 @@
 #include "foundation/session.h"
 #include "tests/driver/program_test.h"
 
+#include <thread>
+
 namespace zumis::test {
 namespace {
 
@@ -113,6 +115,24 @@ TEST_F(Postings, GoodsDocumentsBalanceAndArePostedOnce) {
         EXPECT_THROW(ledger().post(asking, document), Abort);
         EXPECT_EQ(lines(), expected);
     }
+}
+
+TEST_F(Postings, TheSecondClerkWaitsForTheFirstAndIsRefused) {
+    insert("jpkshipm", {{"shipno", "OD1"}, {"shiptype", "OD"}});
+    db::Transaction first(connection());
+    first.start();
+    first.select("select shipno from jpkshipm where shipno = 'OD1' with lock");
+    first.execute("insert into jaclegm (legno) values (900)");
+    first.execute("insert into jaclegd (legno, legsno, accno, dbamt, cramt, fmiono, fmiopk)"
+                  " values (900, 900, '1141', 0, 0, 'SASHIP:OD1', 0)");
+    const std::jthread answersYes([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        first.commit();
+    });
+    boxes.expect("已轉傳票");
+    const GoodsVoucher same{
+        .tagPrefix = "SASHIP:", .documentNo = "OD1", .amount = 5, .alreadyPosted = "已轉傳票"};
+    EXPECT_THROW(ledger().post(asking, same), Abort);
 }
 
 } // namespace
