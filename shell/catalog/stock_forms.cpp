@@ -3,6 +3,8 @@
 #include "stock/outsourcing/outsourcing_order_form.h"
 #include "stock/processes/process_form.h"
 #include "stock/quality/tapping_station.h"
+#include "stock/receiving/outsourcing_receipt_form.h"
+#include "stock/receiving/purchase_receipt_form.h"
 
 namespace zumis {
 
@@ -11,6 +13,8 @@ Catalog stockForms() {
     forms.push_back(listed<TFPcPcNameEdit>("FPcPcNameEdit"));
     forms.push_back(listed<TFQcSwDrSpd>("FQcSwDrSpd"));
     forms.push_back(listed<TFPcItIssuEdit>("FPcItIssuEdit"));
+    forms.push_back(listed<TFPkItPchIn>("FPkItPchIn"));
+    forms.push_back(listed<TFPcIssuIn>("FPcIssuIn"));
     return forms;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/window/mdi_window.h"
 
+#include "foundation/database_name.h"
 #include "foundation/routines.h"
 #include "foundation/workstation.h"
 #include "platform/core/program_folder.h"
@@ -22,11 +23,6 @@ const MenuEntry* entryOf(const QString& formName) {
 
 QMdiSubWindow* frameOf(const Form& form) {
     return static_cast<QMdiSubWindow*>(form.parentWidget());
-}
-
-bool isBareFileName(const QString& text) {
-    return !text.contains(u'/') && !text.contains(u'\\') && text.contains(".fdb", Qt::CaseInsensitive) &&
-           !db::Connection::namesServer(text);
 }
 
 } // namespace
@@ -61,9 +57,7 @@ TFMDIA0::~TFMDIA0() {
 
 void TFMDIA0::ConnectDb(const QString& databaseText) {
     db::Connection& ZuDB = session().gDbMain;
-    const QString name = databaseText.isEmpty()         ? ZuDB.name()
-                         : isBareFileName(databaseText) ? programFolder() + databaseText
-                                                        : databaseText;
+    const QString name = databaseText.isEmpty() ? ZuDB.name() : databaseNamedBy(databaseText);
     UnregisterMsgEvent();
     try {
         ZuDB.connect(name, workstation().account);
