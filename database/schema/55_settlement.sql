@@ -4,7 +4,7 @@
 -- a billing, '[APSUM]' and the key of a settlement, or nothing (cash book, cheque register).
 CREATE TABLE JPKSHIPPAYD (
     PK_SHIPPAY INTEGER NOT NULL,
-    SHIPNO     VARCHAR(14),
+    SHIPNO     VARCHAR(20),  -- a document, or "[ARAPP]" or "[APSUM]" and a key of up to ten digits
     PAYDT      DATE DEFAULT '8888-08-08' NOT NULL,
     PAYAMT     DOUBLE PRECISION DEFAULT 0 NOT NULL,  -- amount settled, discount included
     CHECKBANK  VARCHAR(20),

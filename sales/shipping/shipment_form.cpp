@@ -21,7 +21,7 @@ Currency referenceCost(const Value& lastPurchase, const Value& standard) {
 } // namespace
 
 TFPkItShip::TFPkItShip()
-    : GoodsForm("FPkItShip", "銷貨出貨單作業",
+    : GoodsForm("FPkItShip", " 銷貨出貨單作業",
                 {GoodsVoucher::Sale, shipType::salesShipment, "OD", "gn_shipno", "S", "零件領料", "SASHIP:"},
                 {"客戶", "出貨", "收款紀錄", "Ed0Shipno", {"全部", "銷貨", "銷退"}, {"全部", "銷貨", "銷退"}},
                 {.beforeClosingDate = "出貨日不可在客戶關帳日之前！",

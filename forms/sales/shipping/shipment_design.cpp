@@ -75,7 +75,7 @@ void ShipmentDesign::designLines(Grid& grid) {
         lines.calculated(name, FieldType::Date);
     constexpr auto shown = GridColumn::ReadOnly;
     grid.hinted("出貨明細")
-        .design({{"SDSERNO", "項次", 4, mask::number, shown},
+        .design({{"SDSERNO", "出貨項次", 4, mask::number, shown},
                  {"ITEMNO", "品號", 15},
                  {"WKDESC1", "品名規格", 24},
                  {"SHIPQTY", "出貨數量", 9, mask::number},
@@ -94,7 +94,10 @@ void ShipmentDesign::designLines(Grid& grid) {
                  {"SHIPKG", "重量KG", 7, mask::number},
                  {"WT", "單重", 7},
                  {"CTNERNAME", "運送容器", 9},
-                 {"CARGONO", "顏色", 8},
+                 {"GWADD", "容器重", 7},
+{"V19", "組合數量", 7},
+{"V20", "單位數", 7},
+{"CARGONO", "顏色", 8},
                  {"V15", "業務單價", 8, mask::number},
                  {"V18", "參考成本", 8, mask::number, shown},
                  {"V16", "保養週期", 6},

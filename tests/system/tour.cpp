@@ -1,0 +1,143 @@
+#include "tests/system/tour.h"
+
+#include "platform/core/resources.h"
+#include "platform/dataset/query.h"
+#include "shell/catalog/form_catalog.h"
+#include "shell/window/main_form.h"
+#include "tests/support/report_catcher.h"
+
+#include <QAbstractButton>
+#include <QFileInfo>
+
+namespace zumis::test {
+namespace {
+
+/// A form may well refuse a query or a print that its boxes do not allow; it must not fail.
+class PassingBoxes : public Dialogs {
+public:
+    void message(const QString&, const QString& text) override {
+        for (const char* sign : {"***", "找不到欄位", "SQL", "報表"})
+            EXPECT_FALSE(text.contains(sign)) << text.toStdString();
+    }
+    bool confirm(const QString&) override { return false; }
+    std::optional<QString> input(const QString&, const QString&, const QString& initial, bool, bool) override {
+        return initial;
+    }
+};
+
+QString pictureSize() {
+    return qEnvironmentVariable("ZUMIS_PICTURES");
+}
+
+bool isPlaced(QWidget& widget, const QLayout* layout) {
+    for (int i = 0; layout && i < layout->count(); ++i)
+        if (layout->itemAt(i)->widget() == &widget || isPlaced(widget, layout->itemAt(i)->layout()))
+            return true;
+    return false;
+}
+
+void checkLooks(Form& form) {
+    for (ControlBase* control : form.all<ControlBase>()) {
+        QWidget& widget = control->widget();
+        if (!widget.isVisible() || widget.isWindow())
+            continue;
+        const auto* label = qobject_cast<QLabel*>(&widget);
+        const auto* button = qobject_cast<QAbstractButton*>(&widget);
+        const std::string what = (control->name() + (label ? label->text() : button ? button->text() : "")).toStdString();
+        EXPECT_TRUE(widget.parentWidget() != &form || isPlaced(widget, form.layout())) << what << " has no place";
+        if ((label && !label->wordWrap()) || (button && widget.minimumWidth() != widget.maximumWidth())) {
+            EXPECT_GE(widget.width(), widget.sizeHint().width()) << what << " is clipped";
+        }
+    }
+}
+
+void prepareQueries(ComponentOwner& owner) {
+    for (Query* query : owner.all<Query>()) {
+        if (query->sql().isEmpty() || !query->transaction().connection().connected())
+            continue;
+        EXPECT_NO_THROW({
+            query->fields();
+            for (const Field* field : query->knownFields())
+                EXPECT_TRUE(field->index() >= 0) << field->name().toStdString();
+        }) << query->qualifiedName().toStdString();
+    }
+}
+
+} // namespace
+
+void Tour::visitEveryForm(const QString& title) {
+    const QStringList size = pictureSize().split(u'x');
+    if (size.size() == 2)
+        window().resize(size[0].toInt(), size[1].toInt());
+    PassingBoxes passing;
+    setDialogs(&passing);
+    const auto scriptedAgain = qScopeGuard([this] { setDialogs(&boxes); });
+    for (const CatalogEntry& entry : formCatalog()) {
+        SCOPED_TRACE(entry.name.toStdString());
+        setDiagnostics(entry.name == "FSaRepairEdit");
+        FormDriver driver = openHidden(entry.name);
+        const QSize needed = driver.as<Form>().minimumSizeHint();
+        EXPECT_TRUE(needed.width() <= 1360 && needed.height() <= 650) << needed.width() << " x " << needed.height();
+        visitPages(driver, title + u'-' + entry.name);
+        prepareQueries(driver.as<Form>());
+        printStarterFormats(driver, title + "-report");
+        EXPECT_FALSE(driver.close().isOpen());
+    }
+    for (DataModule* module : DataModule::living())
+        prepareQueries(*module);
+}
+
+void Tour::visitPages(FormDriver& driver, const QString& title) {
+    Form& form = driver.as<Form>();
+    int number = 0;
+    const auto look = [&] {
+        QApplication::processEvents();
+        checkLooks(form);
+        if (!pictureSize().isEmpty())
+            driver.picture(title + QString("-%1").arg(number++, 2, 10, QChar(u'0')));
+    };
+    const std::vector<Page*> pages = form.all<Page>();
+    if (pages.empty())
+        look();
+    for (Page* page : pages) {
+        if (page->name().isEmpty())
+            page->setName("Page" + QString::number(std::ranges::find(pages, page) - pages.begin()));
+        if (!driver.offers(page->name()))
+            continue;
+        driver.showPage(page->name());
+        if (form.find<Button>("btnQy") && driver.offers("btnQy") && page->pages().parentWidget() == &form)
+            driver.press("btnQy");
+        look();
+    }
+}
+
+void Tour::printStarterFormats(FormDriver& driver, const QString& title) {
+    Form& form = driver.as<Form>();
+    for (const QString& path : resourcesIn("database/reports/" + form.name())) {
+        const QString format = QFileInfo(path).completeBaseName();
+        SCOPED_TRACE(format.toStdString());
+        ReportCatcher reports;
+        driver.enter({{"CBQRD", format}}).press(form.find<Button>("BtnRfh") ? "BtnRfh" : "BitBtn1");
+        if (!reports.jobs.empty() && !pictureSize().isEmpty())
+            reports.savePictures(title + u'-' + form.name() + u'-' + format, 1);
+        if (reports.jobs.empty())
+            formatsRefused << format;
+    }
+}
+
+namespace {
+
+TEST_F(Tour, EveryFormWorksOnAnEmptyDatabase) {
+    visitEveryForm("empty");
+}
+
+TEST_F(Tour, EveryStoredStatementPrepares) {
+    for (const QString& path : resourcesIn("forms")) {
+        if (path.endsWith(".sql")) {
+            EXPECT_NO_THROW(connection().prepare(sqlFile(path.section(u'/', 1)))) << path.toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace zumis::test

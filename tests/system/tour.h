@@ -1,0 +1,24 @@
+// A tour of the whole program, on whatever the database holds.
+#pragma once
+
+#include "tests/driver/program_test.h"
+
+namespace zumis::test {
+
+class Tour : public ProgramTest {
+protected:
+    /// Opens every form, visits each of its pages and presses Query there, prepares each of its queries and
+    /// prints each of its starter formats. Every page must fit the window and show its captions whole.
+    /// With ZUMIS_PICTURES set to a size such as 1920x1080, it leaves a picture of every page and report in
+    /// build/pictures/, their names beginning with `title`.
+    void visitEveryForm(const QString& title);
+
+    /// The starter formats that their forms would not print with what the database held.
+    QStringList formatsRefused;
+
+private:
+    void visitPages(FormDriver& driver, const QString& title);
+    void printStarterFormats(FormDriver& driver, const QString& title);
+};
+
+} // namespace zumis::test
