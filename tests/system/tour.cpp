@@ -44,7 +44,7 @@ void checkLooks(Form& form) {
         const auto* label = qobject_cast<QLabel*>(&widget);
         const auto* button = qobject_cast<QAbstractButton*>(&widget);
         const std::string what = (control->name() + (label ? label->text() : button ? button->text() : "")).toStdString();
-        EXPECT_TRUE(widget.parentWidget() != &form || isPlaced(widget, form.layout())) << what << " has no place";
+        EXPECT_TRUE(widget.parentWidget() != &form || isPlaced(widget, form.layout())) << what << " (a " << widget.metaObject()->className() << ") has no place";
         if ((label && !label->wordWrap()) || (button && widget.minimumWidth() != widget.maximumWidth())) {
             EXPECT_GE(widget.width(), widget.sizeHint().width()) << what << " is clipped";
         }
@@ -69,6 +69,7 @@ void Tour::visitEveryForm(const QString& title) {
     const QStringList size = pictureSize().split(u'x');
     if (size.size() == 2)
         window().resize(size[0].toInt(), size[1].toInt());
+    addUser("SECOND"); // the only user could not leave the users form without rights
     PassingBoxes passing;
     setDialogs(&passing);
     const auto scriptedAgain = qScopeGuard([this] { setDialogs(&boxes); });
