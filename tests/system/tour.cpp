@@ -20,7 +20,8 @@ public:
             EXPECT_FALSE(text.contains(sign)) << text.toStdString();
     }
     bool confirm(const QString&) override { return false; }
-    std::optional<QString> input(const QString&, const QString&, const QString& initial, bool, bool) override {
+    std::optional<QString> input(const QString&, const QString&, const QString& initial, bool,
+                                 bool) override {
         return initial;
     }
 };
@@ -43,8 +44,12 @@ void checkLooks(Form& form) {
             continue;
         const auto* label = qobject_cast<QLabel*>(&widget);
         const auto* button = qobject_cast<QAbstractButton*>(&widget);
-        const std::string what = (control->name() + (label ? label->text() : button ? button->text() : "")).toStdString();
-        EXPECT_TRUE(widget.parentWidget() != &form || isPlaced(widget, form.layout())) << what << " (a " << widget.metaObject()->className() << ") has no place";
+        const std::string what = (control->name() + (label    ? label->text()
+                                                     : button ? button->text()
+                                                              : ""))
+                                     .toStdString();
+        EXPECT_TRUE(widget.parentWidget() != &form || isPlaced(widget, form.layout()))
+            << what << " (a " << widget.metaObject()->className() << ") has no place";
         if ((label && !label->wordWrap()) || (button && widget.minimumWidth() != widget.maximumWidth())) {
             EXPECT_GE(widget.width(), widget.sizeHint().width()) << what << " is clipped";
         }
@@ -78,7 +83,8 @@ void Tour::visitEveryForm(const QString& title) {
         setDiagnostics(entry.name == "FSaRepairEdit");
         FormDriver driver = openHidden(entry.name);
         const QSize needed = driver.as<Form>().minimumSizeHint();
-        EXPECT_TRUE(needed.width() <= 1360 && needed.height() <= 650) << needed.width() << " x " << needed.height();
+        EXPECT_TRUE(needed.width() <= 1360 && needed.height() <= 650)
+            << needed.width() << " x " << needed.height();
         visitPages(driver, title + u'-' + entry.name);
         prepareQueries(driver.as<Form>());
         printStarterFormats(driver, title + "-report");

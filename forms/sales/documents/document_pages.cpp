@@ -24,7 +24,8 @@ OrderLinePageDesign::OrderLinePageDesign(EditFormDesign& form, DataSet& orderLin
                    look.order + "單號", order, "品號", item, ifNamed("品名", itemName), Stretch{}},
                Row{dateLabel, from, "～", to, kind, openOnly, Grow{extras}}});
     page.setContent(panel);
-    for (ControlBase* optional : std::initializer_list<ControlBase*>{&kind, &openOnly, &dateBasis})
+    for (ControlBase* optional :
+         std::initializer_list<ControlBase*>{&reference, &itemName, &kind, &openOnly, &dateBasis})
         if (optional->name().isEmpty())
             optional->forbid();
 
