@@ -1,6 +1,8 @@
 #include "sales/documents/line_movements.h"
 
 #include "foundation/routines.h"
+#include "sales/data/sales_data.h"
+#include "sales/documents/line_entry.h"
 
 namespace zumis {
 
@@ -37,6 +39,29 @@ void LineMovements::startRow(int direction, const Value& date) {
     rows_["IOTYPE"] = ioType_;
     rows_["IO"] = direction;
     rows_["IODT"] = date;
+}
+
+void LineMovements::allowTyping() {
+    // A row needs a stored line, or cancelling the line would leave it behind.
+    runBefore(rows_.beforeInsert, [this] { form_.qDtl.settle(); });
+    runBefore(rows_.beforePost, [this] {
+        if (rows_["ITEMNO"].isEmpty())
+            refuse(ZuConst::unknownItem);
+    });
+    Field& itemNo = rows_.declare("ITEMNO");
+    itemNo.onValidate = [this] { QLoTdtlITEMNOValidate(); };
+    DataSource& source = form_.add<DataSource>("DsLoTdtl", rows_);
+    source.onStateChange = source.onDataChange = [this, &itemNo] {
+        itemNo.readOnly = rows_.state() != DataSet::Insert && !rows_.isEmpty();
+    };
+}
+
+void LineMovements::QLoTdtlITEMNOValidate() {
+    Query& item = FSADM().qChkItM;
+    gpOpenQuery(item, {rows_["ITEMNO"]});
+    if (item.isEmpty() && !session().gbHandOver)
+        refuse(ZuConst::unknownItem);
+    takeItemFields(rows_, item, {"ITNAME", "ITUNIT"});
 }
 
 void LineMovements::beginChange() {

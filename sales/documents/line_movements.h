@@ -14,6 +14,9 @@ public:
 
     /// Gives a new row its key, its document, its line and its kind.
     void startRow(int direction, const Value& date);
+    /// Lets the user add rows, once the set has its other handlers. The item, which must exist, can be typed on a
+    /// new row only.
+    void allowTyping();
     /// Call it before changing the rows on behalf of the line that is being edited.
     void beginChange();
     /// Deletes the current line's rows; after the line's own refusals.
@@ -23,6 +26,7 @@ public:
 
 private:
     void show();
+    void QLoTdtlITEMNOValidate();
     void undoChange();
 
     TFA0& form_;

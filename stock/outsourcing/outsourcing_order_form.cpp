@@ -28,17 +28,7 @@ TFPcItIssuEdit::TFPcItIssuEdit()
 void TFPcItIssuEdit::wireMaterial() {
     ExtraSet1 = &QLoTdtl;
     manageDetail(QLoTdtl, [this] { material_.startRow(outOfStock, qMain["ORDERDT"]); });
-    // Material needs a stored line, or cancelling the line would leave it behind.
-    runBefore(QLoTdtl.beforeInsert, [this] { qDtl.settle(); });
-    runBefore(QLoTdtl.beforePost, [this] {
-        if (QLoTdtl["ITEMNO"].isEmpty())
-            refuse("請輸入品號！！");
-    });
-    Field& item = QLoTdtl.declare("ITEMNO");
-    item.onValidate = [this] { QLoTdtlITEMNOValidate(); };
-    DsLoTdtl.onStateChange = DsLoTdtl.onDataChange = [this, &item] {
-        item.readOnly = QLoTdtl.state() != DataSet::Insert && !QLoTdtl.isEmpty();
-    };
+    material_.allowTyping();
     QLoTdtl.afterPost = QLoTdtl.afterDelete = [this] {
         issuedNow_[qDtl["ORDSNO"].integer()] = QLoTdtl.sum("IOQTY");
         DBGDtl.viewport()->update();
@@ -76,16 +66,6 @@ void TFPcItIssuEdit::QDtlBeforeDelete() {
     material_.deleteAll();
 }
 
-void TFPcItIssuEdit::QLoTdtlITEMNOValidate() {
-    if (session().gbHandOver)
-        return;
-    Query& item = FSADM().qChkItM;
-    gpOpenQuery(item, {QLoTdtl["ITEMNO"]});
-    if (item.isEmpty())
-        refuse(ZuConst::unknownItem);
-    takeItemFields(QLoTdtl, item, {"ITNAME", "ITUNIT"});
-}
-
 void TFPcItIssuEdit::BtnExpBomClick() {
     qDtl.settle();
     if (qDtl.isEmpty())
@@ -107,10 +87,10 @@ void TFPcItIssuEdit::issueForCurrentLine() {
     const Currency quantity = qDtl["ORDQTY"].num();
     const auto components = componentsOf(item);
     if (components.empty())
-        QLoTdtl.appendRow({{"ITEMNO", item}, {"ITNAME", qDtl["ITNAME"]}, {"IOQTY", quantity}});
+        QLoTdtl.appendRow({{"ITEMNO", item}, {"IOQTY", quantity}});
     for (const ComponentShare& component : components)
         QLoTdtl.appendRow({{"ITEMNO", component.itemNo},
-                           {"ITNAME", component.name},
+                           
                            {"IOQTY", quantity * component.ratio},
                            {"IORMK", QString(component.ratio.toString() + u'*' + quantity.toString())}});
 }

@@ -20,7 +20,6 @@ private:
     void completeTickedLine(const Record& source) override;
 
     void wireMaterial();
-    void QLoTdtlITEMNOValidate();
     void BtnExpBomClick();
     void issueForCurrentLine();
     bool hasMaterial();

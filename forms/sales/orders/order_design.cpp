@@ -19,8 +19,8 @@ void OrderDesign::designEditPage(const Item& header, Edit* total) {
     Edit& sum = total ? *total : Bound(form, form.qMain).text("ORDAMT");
     PgCtlMain.setMinimumHeight(PgCtlMain.fontMetrics().height() * 9);
     form.Ts1.setContent(Column{
-        header, SplitDown{Grow{Column{DBGDtl, Row{form.pndtl, Stretch{}, "合計金額", sum.chars(14)}}, 5},
-                          Grow{PgCtlMain, 3}}});
+        header, Grow{SplitDown{Grow{Column{DBGDtl, Row{form.pndtl, Stretch{}, "合計金額", sum.chars(14)}}, 5},
+                          Grow{PgCtlMain, 3}}}});
 }
 
 void OrderDesign::designSearchPage(const QString& partner, const QString& order, const Item& more) {

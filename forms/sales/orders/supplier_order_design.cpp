@@ -64,7 +64,7 @@ SupplierOrderDesign::SupplierOrderDesign(EditFormDesign& form, OrderDesign& orde
         Row{Grow{Fields{{"廠商編號", main.edit("CUSTNO").chars(12), main.text("CUSTNAMES"), variant.dateLabel,
                          main.date("ORDERDT"), word + "單號", main.edit("ORDERNO").chars(16)},
                         {"參考單號", main.edit("CUSTPO"), word + "備註", main.edit("OMRMK")}}},
-            Column{btnSendToPchin, PnHandOvers, Stretch{}}},
+            Column{btnSendToPchin, PnHandOvers}},
         &EdTotal);
 
     form.qDtl.setSql("sales/orders/supplier_order_lines.sql");

@@ -22,6 +22,7 @@ public:
     DatePicker& dt00 = form.add<DatePicker>("dt00");
     DatePicker& Dt01 = form.add<DatePicker>("Dt01");
 
+    /// The "QR" in its caption keeps it hidden: nothing enters repair lines.
     OrderLinePageDesign lineSearch;
     Edit& Ed2wkd1 = form.add<Edit>("Ed2wkd1").chars(14);
     OrderLineDetailsDesign lineDetails;

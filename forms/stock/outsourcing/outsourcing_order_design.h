@@ -15,7 +15,6 @@ public:
 
     /// The material issued for the current line.
     Query& QLoTdtl = form.addDetail("QLoTdtl", "sales/documents/line_movements.sql");
-    DataSource& DsLoTdtl = form.add<DataSource>("DsLoTdtl", QLoTdtl);
     Grid& DBGMaterial = form.addEditableGrid("DBGMaterial", QLoTdtl);
     Button& BtnExpBom = form.add<Button>("BtnExpBom", "根據委外品號BOM組合件設定展開領料紀錄", "sum");
     RadioGroup& RGExpRec = form.add<RadioGroup>("RGExpRec", "", QStringList{"整單委外品號", "目前委外品號"});
