@@ -107,6 +107,8 @@ void OrderForm::giveNumber() {
 }
 
 void OrderForm::qMainBeforePost() {
+    if (const Field& partner = qMain["CUSTNO"]; partner.isEmpty())
+        refuse("請輸入 " + partner.displayLabel() + " 之值");
     giveNumber();
     TFA0::qMainBeforePost();
 }

@@ -30,8 +30,10 @@ protected:
 };
 
 TEST_F(PurchaseOrders, LinesShareADeliveryDateWithinOneEditAndAreRoundedOneByOne) {
-    auto form = start();
+    auto form = open("產品採購作業").press("BtnAdd");
     EXPECT_EQ(form["ORDERNO"], "PH24030001");
+    boxes.expect("請輸入 廠商編號 之值");
+    form.press("BtnAdd1").enter({{"CUSTNO", "S1"}});
     form.addLine({{"ITEMNO", "BOLT"}, {"ORDQTY", 3}, {"ORDPRICE", "18.5"}, {"ODDVDT", "2024/4/1"}})
         .addLine({{"ITEMNO", "NUT"}, {"ORDPRICE", "2.5"}, {"ORDUNIT", "盒"}, {"UNIT_ITUNIT", 50}})
         .press("BtnSav")
