@@ -80,18 +80,11 @@ void TFPcIssuIn::wireMaterial() {
         runAfter(*change, [this] { showIssues(); });
     runAfter(qDtl.afterClose, [this] { QIssuOut.close(); });
 
+    movements.allowTyping();
     for (Handler* change : {&QLoTdtl.beforeInsert, &QLoTdtl.beforeEdit, &QLoTdtl.beforeDelete})
         runBefore(*change, [this] { CheckNoPayments(); });
     runAfter(QLoTdtl.onNewRecord, [this] { QLoTdtl["IO"] = 1; });
-    runBefore(QLoTdtl.beforePost, [this] {
-        if (QLoTdtl["ITEMNO"].isEmpty())
-            refuse(ZuConst::unknownItem);
-    });
-    QLoTdtl.declare("ITEMNO").onValidate = [this] { QLoTdtlITEMNOValidate(); };
-    DataSource& returns = add<DataSource>("DsLoTdtl", QLoTdtl);
-    returns.onStateChange = returns.onDataChange = [this] {
-        QLoTdtl.declare("ITEMNO").readOnly = QLoTdtl.state() != DataSet::Insert && !QLoTdtl.isEmpty();
-    };
+    QLoTdtl.declare("ITEMNO").onChange = [this] { QLoTdtl["OUTQTY"] = issuedOf(QLoTdtl["ITEMNO"].text()); };
     BtnCalcBomBack.onClick = [this] { BtnCalcBomBackClick(); };
 }
 
@@ -101,16 +94,6 @@ void TFPcIssuIn::showIssues() {
 
 Currency TFPcIssuIn::issuedOf(const QString& material) {
     return gfSumFieldIf(QIssuOut["IOQTY"], QIssuOut["ITEMNO"], material);
-}
-
-void TFPcIssuIn::QLoTdtlITEMNOValidate() {
-    const QString material = QLoTdtl["ITEMNO"].text();
-    Query& item = FSADM().qChkItM;
-    gpOpenQuery(item, {material});
-    if (item.isEmpty() && !session().gbHandOver)
-        refuse(ZuConst::unknownItem);
-    takeItemFields(QLoTdtl, item, {"ITNAME", "ITUNIT"});
-    QLoTdtl["OUTQTY"] = issuedOf(material);
 }
 
 void TFPcIssuIn::BtnCalcBomBackClick() {

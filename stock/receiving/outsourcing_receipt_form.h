@@ -23,7 +23,6 @@ private:
     void wireMaterial();
     void showIssues();
     Currency issuedOf(const QString& material);
-    void QLoTdtlITEMNOValidate();
     void BtnCalcBomBackClick();
     void returnWhatIsLeft(const QString& material, Currency consumed);
 };
