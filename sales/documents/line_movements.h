@@ -14,8 +14,8 @@ public:
 
     /// Gives a new row its key, its document, its line and its kind.
     void startRow(int direction, const Value& date);
-    /// Lets the user add rows, once the set has its other handlers. The item, which must exist, can be typed on a
-    /// new row only.
+    /// Lets the user add rows, once the set has its other handlers. The item, which must exist, can be typed
+    /// on a new row only.
     void allowTyping();
     /// Call it before changing the rows on behalf of the line that is being edited.
     void beginChange();

@@ -90,7 +90,7 @@ void TFPcItIssuEdit::issueForCurrentLine() {
         QLoTdtl.appendRow({{"ITEMNO", item}, {"IOQTY", quantity}});
     for (const ComponentShare& component : components)
         QLoTdtl.appendRow({{"ITEMNO", component.itemNo},
-                           
+
                            {"IOQTY", quantity * component.ratio},
                            {"IORMK", QString(component.ratio.toString() + u'*' + quantity.toString())}});
 }

@@ -1,5 +1,5 @@
-#include "sales/data/sales_data.h"
 #include "foundation/data/look_ups.h"
+#include "sales/data/sales_data.h"
 #include "tests/driver/trading_test.h"
 #include "tests/support/report_catcher.h"
 
@@ -138,7 +138,8 @@ TEST_F(PurchaseOrders, ItemsBelowTheirSafetyStockAreOrderedInTheTypedQuantity) {
     grid.selectColumn(2);
     typeKeys("250");
     form.press("BtnMtItinvToPch").press("BtnSav");
-    EXPECT_EQ(storedLines("itemno, ordqty, ordprice, extract(day from oddvdt)"), QStringList("BOLT|250|18|22"));
+    EXPECT_EQ(storedLines("itemno, ordqty, ordprice, extract(day from oddvdt)"),
+              QStringList("BOLT|250|18|22"));
 }
 
 TEST_F(PurchaseOrders, TheComponentsOfABillOfMaterialsAreOrdered) {
@@ -155,8 +156,8 @@ TEST_F(PurchaseOrders, AReceivedLineStaysAndEntersTheSuppliersHistory) {
     order.press("BtnSav").press("btnSendToPchin");
     form("FPkItPchIn").press("BtnSav");
     boxes.expect("請先刪除相對應入貨紀錄");
-    form("FSaItemPchEdit").press("BtnDlt_d");
-    EXPECT_FALSE(order.offers("BtnSav"));
+    form("FSaItemPchEdit").press("BtnDlt_d").press("BtnSav");
+    EXPECT_EQ(storedLines("itemno"), QStringList({"NUT", "BOLT"}));
 
     boxes.expect("目前沒有勾選紀錄 請先勾選要拋轉的紀錄");
     start().press("BtnGetCuHisItem").press("BtnItToPch");

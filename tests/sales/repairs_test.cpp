@@ -21,7 +21,8 @@ protected:
 };
 
 TEST_F(Repairs, AnOrderNeedsItsDeliveryDateAndIsFoundCopiedAndPrinted) {
-    insert("jmtorderm", {{"pk_mtord", -1}, {"mtordno", "X1"}, {"mttype", "OTHER"}, {"mtorddt", QDate(2024, 3, 1)}});
+    insert("jmtorderm",
+           {{"pk_mtord", -1}, {"mtordno", "X1"}, {"mttype", "OTHER"}, {"mtorddt", QDate(2024, 3, 1)}});
     auto form = start();
     boxes.expect("請輸入 預定交期 之值");
     form.press("BtnSav").enter({{"MTDVDT_P", "2024/3/20"}}).press("BtnSav");

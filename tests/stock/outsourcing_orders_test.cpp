@@ -34,7 +34,10 @@ TEST_F(OutsourcingOrders, TheBillOfMaterialsIsIssuedAndLeavesStockOnSaving) {
     EXPECT_THAT(reports.text(), HasSubstr("螺帽 M8\t340"));
     reports.savePictures("outsourcing-order");
 
-    form.goTo("qDtl", {{"ITEMNO", "NUT"}}).enter({{"RGExpRec", "目前委外品號"}}).press("BtnExpBom").press("BtnSav");
+    form.goTo("qDtl", {{"ITEMNO", "NUT"}})
+        .enter({{"RGExpRec", "目前委外品號"}})
+        .press("BtnExpBom")
+        .press("BtnSav");
     EXPECT_EQ(stockOf("BOLT"), -250);
     EXPECT_EQ(stockOf("NUT"), -380);
 
@@ -94,10 +97,14 @@ TEST_F(OutsourcingOrders, LinesFromASalesOrderPointBackToIt) {
         .enter({{"RGPChIssu", "委外單"}, {"EdNewSuppno", "S1"}})
         .press("BtnSendToPchOrd");
     auto order = form("FPcItIssuEdit").showPage("TabSheet1").enter({{"RG9Qytype", "OD訂單"}}).press("btnQy");
-    order.tick("DBGSel", {{"ITEMNO", "BOLT"}}).enter({{"EdNewSuppno", "S1"}}).press("BtnOrdToShip").press("BtnSav");
-    EXPECT_EQ(rows("select o.orderno, o.ordqty, s.orderno from jsaorderd o join jsaorderd s on s.ordsno = o.odp5"
-                   " order by 1"),
-              QStringList({"SU24030001|500|OD24030001", "SU24030002|500|OD24030001"}));
+    order.tick("DBGSel", {{"ITEMNO", "BOLT"}})
+        .enter({{"EdNewSuppno", "S1"}})
+        .press("BtnOrdToShip")
+        .press("BtnSav");
+    EXPECT_EQ(
+        rows("select o.orderno, o.ordqty, s.orderno from jsaorderd o join jsaorderd s on s.ordsno = o.odp5"
+             " order by 1"),
+        QStringList({"SU24030001|500|OD24030001", "SU24030002|500|OD24030001"}));
 }
 
 } // namespace

@@ -20,7 +20,7 @@ void OrderDesign::designEditPage(const Item& header, Edit* total) {
     PgCtlMain.setMinimumHeight(PgCtlMain.fontMetrics().height() * 9);
     form.Ts1.setContent(Column{
         header, Grow{SplitDown{Grow{Column{DBGDtl, Row{form.pndtl, Stretch{}, "合計金額", sum.chars(14)}}, 5},
-                          Grow{PgCtlMain, 3}}}});
+                               Grow{PgCtlMain, 3}}}});
 }
 
 void OrderDesign::designSearchPage(const QString& partner, const QString& order, const Item& more) {
