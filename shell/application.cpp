@@ -1,11 +1,12 @@
 #include "shell/application.h"
 
-#include "foundation/data/look_ups.h"
 #include "finance/ledger/accounts.h"
+#include "foundation/data/look_ups.h"
 #include "foundation/data/shared_data.h"
 #include "sales/data/sales_data.h"
 #include "sales/items/bom_tree.h"
 #include "shell/window/main_form.h"
+#include "stock/production/production_data.h"
 
 namespace zumis {
 
@@ -15,6 +16,7 @@ struct Application::DataModules {
     TFSADM FSADM;
     // Orders, the ledger, production and stock.
     TFAcDm FAcDm;
+    TFPcDm FPcDm;
 
     // Look-ups, packing, receivables and the bill of materials.
     TFHalvaneDm FHalvaneDm;

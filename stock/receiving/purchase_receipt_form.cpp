@@ -105,7 +105,8 @@ void TFPkItPchIn::BtnRfhClick() {
 
 void TFPkItPchIn::btnSendToShipClick() {
     const QString customer = EdNewCustno.trimmed();
-    FDmPuB().LookupCust(customer);
+    if (!FDmPuB().LookupCust(customer, nullptr, false))
+        refuse(ZuConst::unknownPartner);
     std::vector<std::vector<Match>> lines;
     for (const Record& received : qDtl.records()) {
         std::vector<Match>& line = lines.emplace_back();

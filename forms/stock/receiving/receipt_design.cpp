@@ -147,6 +147,8 @@ OutsourcingReceiptDesign::OutsourcingReceiptDesign(EditFormDesign& form, GoodsDe
 
 void OutsourcingReceiptDesign::designLines(Grid& grid) {
     form.qDtl.setSql("stock/receiving/outsourcing_lines.sql");
+    // Neither tidied nor copied, so it stays null until the line has been saved.
+    form.qDtl.declare("TTLINQTY").readOnly = true;
     grid.hinted("委外進貨明細")
         .design({{"ITEMNO", "品號", 14},
                  {"WKDESC1", "進貨品名規格", 20},
