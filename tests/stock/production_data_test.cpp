@@ -104,5 +104,35 @@ TEST_F(ProductionData, AReceiptIsSignedKeepsItsRowsAndBringsThePricesOfItsPlatin
     EXPECT_ANY_THROW(receipts.append());
 }
 
+TEST_F(ProductionData, NeedsBatchesAndSubProcessesComeFromTheirTables) {
+    TFPcDm& dm = FPcDm();
+    open("訂單(報價)作業")
+        .press("BtnAdd")
+        .enter({{"CUSTNO", "C1"}})
+        .addLine({{"ITEMNO", "KIT"}, {"ORDQTY", 10}})
+        .press("BtnSav");
+    dm.QOrderNeeds.openWith({"OD24030001"});
+    EXPECT_EQ(dm.QOrderNeeds.sum("needqty"), 50);
+
+    insert("jinlotm", {{"lotno", "L1"}, {"itemno", "BOLT"}});
+    for (const auto& [direction, quantity] : {std::pair{1, 90}, {-1, 40}})
+        insert("jinitemiom", {{"itemiono", quantity},
+                              {"itemno", "BOLT"},
+                              {"lotno", "L1"},
+                              {"io", direction},
+                              {"ioqty", quantity}});
+    dm.QBatchMovements.openWith({"L1"});
+    EXPECT_EQ(dm.QBatchMovements.sum("inqty"), 90);
+    EXPECT_EQ(dm.QBatchMovements.sum("outqty"), 40);
+
+    receive(1, day, "BOLT", 1, 2);
+    execute("update jpcwkind set lotno = 'L1', inwt = 4");
+    execute("update jsaitemm set pc_itunit = 100, itemno2 = '螺絲'");
+    insert("jmisparad",
+           {{"pk_param", 900}, {"paramname", "ITPCGROUP"}, {"params0", "螺絲"}, {"params1", "鍍鋅"}});
+    dm.QProcessReceipts.openWith({day, day});
+    EXPECT_EQ(shown(dm.QProcessReceipts, {"thiskg", "subpcname"}), "20|鍍鋅");
+}
+
 } // namespace
 } // namespace zumis::test
