@@ -7,6 +7,8 @@
 #include "sales/items/bom_tree.h"
 #include "shell/window/main_form.h"
 #include "stock/production/production_data.h"
+#include "stock/inventory/inventory_data.h"
+#include "stock/packing/packing_data.h"
 
 namespace zumis {
 
@@ -17,9 +19,11 @@ struct Application::DataModules {
     // Orders, the ledger, production and stock.
     TFAcDm FAcDm;
     TFPcDm FPcDm;
+    TFINDM FINDM;
 
     // Look-ups, packing, receivables and the bill of materials.
     TFHalvaneDm FHalvaneDm;
+    TFPKDM FPKDM;
     TFDMExpBom FDMExpBom;
 };
 

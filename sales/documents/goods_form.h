@@ -7,6 +7,7 @@
 #include "foundation/forms/edit_form.h"
 #include "foundation/hand_overs.h"
 #include "foundation/ledger.h"
+#include "sales/documents/line_entry.h"
 #include "sales/documents/line_movements.h"
 
 namespace zumis {
@@ -95,8 +96,6 @@ protected:
     /// Adds and posts a line for `quantity` of an order line, with its descriptions and price where it has
     /// them.
     void addOrderLine(const Record& orderLine, Currency quantity, const std::vector<Match>& more = {});
-    /// Makes Enter in a scanner's box hand its text to `scanned`; the box is emptied and keeps the focus.
-    static void wireScanBox(Edit& box, const std::function<void(const QString&)>& scanned);
     /// One more on the item's line; false when the document has no such line.
     bool countScannedItem(const QString& itemNo);
     /// Takes a scanned number as the current line's quantity; false when it cannot be one.

@@ -233,16 +233,6 @@ void GoodsForm::startLine(const std::vector<Match>& values) {
     drop.dismiss();
 }
 
-void GoodsForm::wireScanBox(Edit& box, const std::function<void(const QString&)>& scanned) {
-    box.onReturn = [&box, scanned] {
-        const auto readyForTheNext = qScopeGuard([&] {
-            box.clear();
-            box.focus();
-        });
-        scanned(box.trimmed());
-    };
-}
-
 bool GoodsForm::countScannedItem(const QString& itemNo) {
     if (!qDtl.locate("ITEMNO", itemNo))
         return false;

@@ -3,7 +3,10 @@
 #include "foundation/data/look_ups.h"
 #include "foundation/data/shared_data.h"
 #include "foundation/routines.h"
+#include "platform/widgets/inputs.h"
 #include "sales/data/sales_data.h"
+
+#include <QScopeGuard>
 
 namespace zumis {
 namespace {
@@ -91,6 +94,15 @@ std::vector<ComponentShare> componentsOf(const QString& itemNo, const QString& p
         known->ratio += bill["U_RATIO"].num();
     });
     return shares;
+
+void wireScanBox(Edit& box, const std::function<void(const QString&)>& scanned) {
+    box.onReturn = [&box, scanned] {
+        const auto readyForTheNext = qScopeGuard([&] {
+            box.clear();
+            box.focus();
+        });
+        scanned(box.trimmed());
+    };
 }
 
 QString pictureFile(const QString& drawingNo) {

@@ -5,6 +5,8 @@
 
 namespace zumis {
 
+class Edit;
+
 /// Looks up the header's CUSTNO, refusing an unknown one, and gives the header the partner's short name and
 /// the named fields, empty ones too. Returns the partner's row.
 DataSet& takePartner(DataSet& header, const QStringList& fields);
@@ -32,6 +34,9 @@ struct ComponentShare {
 /// One entry for each component, also when the bill of materials names it twice.
 std::vector<ComponentShare> componentsOf(const QString& itemNo, const QString& priceLevel = {},
                                          Currency discount = 0);
+
+/// Makes Enter in a scanner's box hand its text to `scanned`; the box is emptied and keeps the focus.
+void wireScanBox(Edit& box, const std::function<void(const QString&)>& scanned);
 
 /// The picture file of a drawing number; empty when no picture folder is set.
 QString pictureFile(const QString& drawingNo);

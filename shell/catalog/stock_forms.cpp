@@ -1,5 +1,8 @@
 #include "shell/catalog/form_catalog.h"
 
+#include "stock/inventory/count_form.h"
+#include "stock/inventory/movement_form.h"
+#include "stock/inventory/status_form.h"
 #include "stock/outsourcing/outsourcing_order_form.h"
 #include "stock/processes/process_form.h"
 #include "stock/quality/tapping_station.h"
@@ -15,6 +18,9 @@ Catalog stockForms() {
     forms.push_back(listed<TFPcItIssuEdit>("FPcItIssuEdit"));
     forms.push_back(listed<TFPkItPchIn>("FPkItPchIn"));
     forms.push_back(listed<TFPcIssuIn>("FPcIssuIn"));
+    forms.push_back(listed<TFINItemioEdit>("FINItemioEdit"));
+    forms.push_back(listed<TFInItInvSt>("FInItInvSt"));
+    forms.push_back(listed<TFInItInvChk>("FInItInvChk"));
     return forms;
 }
 

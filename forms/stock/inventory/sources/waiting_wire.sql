@@ -1,0 +1,7 @@
+select d.*, m.iodt, m.iotype, m.custno, m.whno, m.refno, cu.custnames, ma.maname, ma.masize, ma.maunit
+  from jinmaiom m
+  join jinmaiod d on d.maiono = m.maiono
+  left join jinmam ma on ma.mano = d.mano
+  left join jsacustm cu on cu.custno = m.custno
+ where m.iotype in ('L', 'U', 'M') and d.invqty > 0 and d.mano like :mano
+ order by d.mano, m.iodt, d.maiosno

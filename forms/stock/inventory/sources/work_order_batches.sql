@@ -1,0 +1,6 @@
+select lot.*, it.itname, it.itsize, it.platno, it.itunit, it.pc_itunit, wk.wkdesc1, wk.wkdesc2
+  from jinlotm lot
+  left join jsaitemm it on it.itemno = lot.itemno
+  left join jpcwkm wk on wk.wkno = lot.wkno
+ where lot.wkno like :wkno
+ order by lot.wkno, lot.pcname, lot.lotno
