@@ -1,6 +1,8 @@
 #include "shell/catalog/form_catalog.h"
 
+#include "stock/inventory/balance_form.h"
 #include "stock/inventory/count_form.h"
+#include "stock/inventory/lend_out_form.h"
 #include "stock/inventory/movement_form.h"
 #include "stock/inventory/status_form.h"
 #include "stock/outsourcing/outsourcing_order_form.h"
@@ -21,6 +23,8 @@ Catalog stockForms() {
     forms.push_back(listed<TFINItemioEdit>("FINItemioEdit"));
     forms.push_back(listed<TFInItInvSt>("FInItInvSt"));
     forms.push_back(listed<TFInItInvChk>("FInItInvChk"));
+    forms.push_back(listed<TFInItemBln>("FInItemBln"));
+    forms.push_back(listed<TFInItOut>("FInItOut"));
     return forms;
 }
 
