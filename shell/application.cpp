@@ -6,9 +6,9 @@
 #include "sales/data/sales_data.h"
 #include "sales/items/bom_tree.h"
 #include "shell/window/main_form.h"
-#include "stock/production/production_data.h"
 #include "stock/inventory/inventory_data.h"
 #include "stock/packing/packing_data.h"
+#include "stock/production/production_data.h"
 
 namespace zumis {
 

@@ -94,6 +94,7 @@ std::vector<ComponentShare> componentsOf(const QString& itemNo, const QString& p
         known->ratio += bill["U_RATIO"].num();
     });
     return shares;
+}
 
 void wireScanBox(Edit& box, const std::function<void(const QString&)>& scanned) {
     box.onReturn = [&box, scanned] {

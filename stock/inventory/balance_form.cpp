@@ -64,7 +64,8 @@ void TFInItemBln::btnQyClick() {
     if (TabSheet1.isActive()) {
         showSummary({DT01.date(), DT02.date(), gfLikeParam(Ed0Itno.text()), gfLikeParam(Ed0Ittype.text())});
     } else if (TabSheet2.isActive()) {
-        gpOpenQuery(QDDItIO, {Dt11.date(), Dt12.date(), gfLikeParam(Ed1itno.text()), gfLikeParam(Ed1Ittype.text())});
+        gpOpenQuery(QDDItIO,
+                    {Dt11.date(), Dt12.date(), gfLikeParam(Ed1itno.text()), gfLikeParam(Ed1Ittype.text())});
         FDmPuB().ShowSqlInMemo("Open QDDItIO ", QDDItIO, &MMSQL);
     }
 }
@@ -107,7 +108,8 @@ void TFInItemBln::MtBlnCalcFields() {
     const auto num = [this](const char* field) { return MtBln[field].num(); };
     const Currency closing = num("itthisqty") - num("IOqty_E_Now");
     MtBln["E_qty"] = closing;
-    MtBln["Qty_0"] = closing + num("qtyout_0_end") + num("qtyIssu_0_end") - num("qtyback_0_end") - num("Qtyin_0_end");
+    MtBln["Qty_0"] =
+        closing + num("qtyout_0_end") + num("qtyIssu_0_end") - num("qtyback_0_end") - num("Qtyin_0_end");
     MtBln["thisCost"] = num("itcost") * closing;
     MtBln["thiscost_Last"] = num("lastcost") * closing;
 }

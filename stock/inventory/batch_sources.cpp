@@ -14,8 +14,13 @@ void addDescriptions(DataSet& set) {
 }
 
 Query& withPackingAndWeight(Query& batches) {
-    labelFields(batches, {{"LOTNO", "批號"}, {"ITEMNO", "品號"}, {"WKNO", "工令"}, {"INWT", "單重"},
-                          {"THISQTY", "目前庫存"}, {"KGCTNER", "庫存KG"}, {"PCNAME", "製程"}});
+    labelFields(batches, {{"LOTNO", "批號"},
+                          {"ITEMNO", "品號"},
+                          {"WKNO", "工令"},
+                          {"INWT", "單重"},
+                          {"THISQTY", "目前庫存"},
+                          {"KGCTNER", "庫存KG"},
+                          {"PCNAME", "製程"}});
     addPackingText(batches);
     batches.calculated("lotkg", FieldType::Number, "庫存KG", mask::number);
     runAfter(batches.onCalcFields, [&batches] { DocumentRoutines::SetLotKgField(batches); });
@@ -35,9 +40,14 @@ void makeEditable(Query& set, const Handler& newRecord) {
 
 void addBatches(DataModule& module) {
     Query& batches = withPackingAndWeight(addSource(module, "QLotM", "batches"));
-    labelFields(batches, {{"INITDT", "入貨日"}, {"CUSTNO", "客戶編號"}, {"LOTRMK", "批號備註"},
-                          {"LOTPLACE", "儲位"}, {"QCSTATE", "品檢狀態"}, {"SUPPNO", "廠商編號"},
-                          {"PK_FLOW", "桶號"}, {"QCLOTQTY", "驗收數量"}});
+    labelFields(batches, {{"INITDT", "入貨日"},
+                          {"CUSTNO", "客戶編號"},
+                          {"LOTRMK", "批號備註"},
+                          {"LOTPLACE", "儲位"},
+                          {"QCSTATE", "品檢狀態"},
+                          {"SUPPNO", "廠商編號"},
+                          {"PK_FLOW", "桶號"},
+                          {"QCLOTQTY", "驗收數量"}});
     makeEditable(batches, [&batches] { batches["LOTNO"] = nextDocumentNo({}, "gn_LOTNO"); });
 
     withPackingAndWeight(addSource(module, "QWknoLot", "work_order_batches"));
@@ -53,13 +63,16 @@ void addWaitingBatches(DataModule& module) {
     Query& waiting = withPackingAndWeight(addSource(module, "QLotWait", "waiting_batches"));
     const auto locked = [&reserved, &waiting](const char* field) {
         Currency amount;
-        if (const int row = reserved.active() ? reserved.indexOf({{"LOTNO", waiting["LOTNO"]}}) : -1; row >= 0)
+        if (const int row = reserved.active() ? reserved.indexOf({{"LOTNO", waiting["LOTNO"]}}) : -1;
+            row >= 0)
             reserved.peek(row, [&] { amount = reserved[field].num(); });
         return amount;
     };
     addDescriptions(waiting);
-    addFigure(waiting, "PCUNIT", {}, [](Figures f) { return TFDmPuB::GetUnitFactor(f.row["ITUNIT"].text()); });
-    addFigure(waiting, "freeqty", "可領用數", [locked](Figures f) { return f("THISQTY") - locked("LOCKQTY"); });
+    addFigure(waiting, "PCUNIT", {},
+              [](Figures f) { return TFDmPuB::GetUnitFactor(f.row["ITUNIT"].text()); });
+    addFigure(waiting, "freeqty", "可領用數",
+              [locked](Figures f) { return f("THISQTY") - locked("LOCKQTY"); });
     addFigure(waiting, "freekg", "可領用KG", [locked](Figures f) { return f("lotkg") - locked("LOCKKG"); });
     reserved.afterOpen = reserved.afterClose = [&waiting] { waiting.recalculate(); };
 }
@@ -70,7 +83,8 @@ void addStockValues(DataModule& module) {
     addFigure(items, "ITAMT", "庫存金額",
               [](Figures f) { return f("ITTHISQTY") * f(f("ITCOST") == 0 ? "ITPRICE" : "ITCOST"); });
     addFigure(items, "thiskg", "庫存KG", [](Figures f) { return f("ITTHISQTY") * f("WT2"); });
-    addFigure(items, "freeqty", "差額(庫存-安全庫存)", [](Figures f) { return f("ITTHISQTY") - f("ITLASTQTY"); });
+    addFigure(items, "freeqty", "差額(庫存-安全庫存)",
+              [](Figures f) { return f("ITTHISQTY") - f("ITLASTQTY"); });
 
     Query& inProcess = addSource(module, "QWipinv", "work_in_process");
     addFigure(inProcess, "INVKG", "製程KG", [](Figures f) { return f("INVQTY") * f("AVGWT"); });
@@ -91,8 +105,9 @@ void addBatchSources(DataModule& module) {
         issues["IODT"] = today();
     });
 
-    Query& days = module.add<Query>("QAllDate", session().TRAutoCommit,
-                                    "select * from jmisdatem where misdt between :dt1 and :dt2 order by misdt");
+    Query& days =
+        module.add<Query>("QAllDate", session().TRAutoCommit,
+                          "select * from jmisdatem where misdt between :dt1 and :dt2 order by misdt");
     addText(days, "weekchar", "星期", [&days] { return gfWeekDayChar(days["MISDT"].date()); });
 }
 

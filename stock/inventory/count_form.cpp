@@ -124,7 +124,8 @@ void TFInItInvChk::BtnSendToIoRecClick() {
         return gpWarning("沒有需要調整的品號庫存紀錄");
     mainWindow()
         .open<TFINItemioEdit>("FINItemioEdit")
-        .AddFromCount(qMain["QCDT"].text() + " 盤點後庫存調整", qDtl["ITEMNO"], qDtl["ioqty"], qMain["QCDT"].date());
+        .AddFromCount(qMain["QCDT"].text() + " 盤點後庫存調整", qDtl["ITEMNO"], qDtl["ioqty"],
+                      qMain["QCDT"].date());
 }
 
 } // namespace zumis

@@ -27,7 +27,8 @@ TFInItOut::TFInItOut() : TFA0("FInItOut", "借出單作業"), LendOutDesign(*thi
     CB1OnlyUnBln.onChange = [this] { CB1OnlyUnBlnClick(); };
     BitBtn2.onClick = [this] { BitBtn2Click(); };
     DBGrid6.onCellStyle = [](const GridColumn& column, CellStyle& style) {
-        gpDrawGridCell(column.field == "SHIPNO" && FHalvaneDm().QShipdata["SHIPQTY"].num() == 0, style, markColors[1]);
+        gpDrawGridCell(column.field == "SHIPNO" && FHalvaneDm().QShipdata["SHIPQTY"].num() == 0, style,
+                       markColors[1]);
     };
     offerCustomers({QQ1, Edcust, inputOf(qMain, "CUSTNO")});
     offerSuppliers({inputOf(qMain, "TRANSER")});
@@ -72,15 +73,17 @@ void TFInItOut::QMainNewRecord() {
 }
 
 void TFInItOut::qMainCUSTNOValidate() {
-    DataSet& customer = takePartner(qMain, {"CUSTPAY", "CUSTDATE", "CUSTTYPE", "MTRARATIO", "CUSTNAME", "CUSTADD",
-                                            "CUSTDVADD", "CUSTTEL1", "CUSTFAX1", "CUSTID", "CUSTCONTACT"});
+    DataSet& customer =
+        takePartner(qMain, {"CUSTPAY", "CUSTDATE", "CUSTTYPE", "MTRARATIO", "CUSTNAME", "CUSTADD",
+                            "CUSTDVADD", "CUSTTEL1", "CUSTFAX1", "CUSTID", "CUSTCONTACT"});
     qMain["TERMS"] = customer["INVOTYPE"];
     qMain["SHIPDVADD"] = customer["CUSTDVADD"];
     FDmPuB().SetDateAfterClose(qMain["CUSTDATE"], qMain["SHIPDT"]);
 }
 
 void TFInItOut::qMainTRANSERValidate() {
-    const bool known = !qMain["TRANSER"].isEmpty() && FDmPuB().LookupCust(qMain["TRANSER"].text(), nullptr, false);
+    const bool known =
+        !qMain["TRANSER"].isEmpty() && FDmPuB().LookupCust(qMain["TRANSER"].text(), nullptr, false);
     qMain["TRANSERNAME"] = known ? FDmPuB().qCudata["CUSTNAMES"].text() : QString();
 }
 
@@ -115,7 +118,8 @@ void TFInItOut::qDtlITEMNOValidate() {
 }
 
 void TFInItOut::qDtlV10Validate() {
-    const Currency out = qDtl["V10"].num() - qDtl["V1"].num() - qDtl["V2"].num() - qDtl["V3"].num() - qDtl["V4"].num();
+    const Currency out =
+        qDtl["V10"].num() - qDtl["V1"].num() - qDtl["V2"].num() - qDtl["V3"].num() - qDtl["V4"].num();
     // A duplicated line gets its returns before the quantity that was lent.
     if (out < 0 && !session().gbCopyingRec)
         refuse("累計歸還數超過借出數");

@@ -31,8 +31,15 @@ void addPurchases(DataModule& module) {
     };
 
     for (const char* name : {"MtOrdLnPch", "MtMaPch"}) {
-        MemTable& table = module.add<MemTable>(name).define({{"PCHSNO", Integer}, {"MAPCHNO"}, {"PCHDT", Date},
-            {"CUSTNO"}, {"MANO"}, {"MANAME"}, {"PCHQTY", Number}, {"MAPRICE", Number}, {"INPRICEQTY", Number}});
+        MemTable& table = module.add<MemTable>(name).define({{"PCHSNO", Integer},
+                                                             {"MAPCHNO"},
+                                                             {"PCHDT", Date},
+                                                             {"CUSTNO"},
+                                                             {"MANO"},
+                                                             {"MANAME"},
+                                                             {"PCHQTY", Number},
+                                                             {"MAPRICE", Number},
+                                                             {"INPRICEQTY", Number}});
         addFigure(table, "amt", "金額", [](Figures f) { return f("PCHQTY") * f("MAPRICE"); });
         addFigure(table, "uninqty", "未入貨數", [](Figures f) { return f("PCHQTY") - f("INPRICEQTY"); });
         table.afterScroll = [&table, showMovementsOf] { showMovementsOf(table); };
@@ -47,14 +54,21 @@ void addBalances(DataModule& module) {
               [](Figures f) { return f("THISQTY") + f("PCHONROADQTY") - f("netRqQty"); });
 
     // What went out is held as a negative quantity, in this table and by warehouse.
-    MemTable& period = module.add<MemTable>("MTDDINV").define({{"MANO"}, {"MANAME"}, {"THISQTY", Number},
-        {"InQty", Number}, {"OutQty", Number}, {"endin", Number}, {"endout", Number}});
-    addFigure(period, "endqty", "期末庫存", [](Figures f) { return f("THISQTY") - f("endout") - f("endin"); });
+    MemTable& period = module.add<MemTable>("MTDDINV").define({{"MANO"},
+                                                               {"MANAME"},
+                                                               {"THISQTY", Number},
+                                                               {"InQty", Number},
+                                                               {"OutQty", Number},
+                                                               {"endin", Number},
+                                                               {"endout", Number}});
+    addFigure(period, "endqty", "期末庫存",
+              [](Figures f) { return f("THISQTY") - f("endout") - f("endin"); });
     addFigure(period, "qty0", "期初庫存", [](Figures f) { return f("endqty") - f("OutQty") - f("InQty"); });
     addFigure(addSource(module, "qMaWhno", "material_by_warehouse"), "blnqty", "結存數",
               [](Figures f) { return f("INQTY") + f("OUTQTY"); });
 
-    for (const auto& [name, file] : {std::pair{"QMaSernoInv", "material_serials"}, {"QPcMaio", "material_by_process"}})
+    for (const auto& [name, file] :
+         {std::pair{"QMaSernoInv", "material_serials"}, {"QPcMaio", "material_by_process"}})
         addFigure(addSource(module, name, file), "blnqty", "結存數",
                   [](Figures f) { return f("INQTY") - f("USEDQTY"); });
 }
@@ -87,8 +101,10 @@ void addMaterialSources(DataModule& module) {
               [](Figures f) { return (f("IOMTRAQTY") * (f("MAPRICE") + f("UNITPRICE"))).rounded(); });
 
     Query& drums = addSource(module, "QCtnIO", "drums");
-    for (const auto& [name, label, count] : {std::tuple{"c1", "大桶", "CTN1"}, {"c2", "小桶", "CTN2"},
-                                             {"c3", "中桶", "CTN3"}, {"c4", "袋", "CTN4"}})
+    for (const auto& [name, label, count] : {std::tuple{"c1", "大桶", "CTN1"},
+                                             {"c2", "小桶", "CTN2"},
+                                             {"c3", "中桶", "CTN3"},
+                                             {"c4", "袋", "CTN4"}})
         addFigure(drums, name, label, [count = count](Figures f) { return f("IO") * f(count); });
 
     addPurchases(module);

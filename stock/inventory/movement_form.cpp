@@ -150,7 +150,8 @@ void TFINItemioEdit::AddFromItemList(const QString& type, const QString& remark,
         qDtl.appendRow({{"ITEMNO", item}, {"IOQTY", quantity}});
 }
 
-void TFINItemioEdit::AddFromCount(const QString& remark, const Field& item, const Field& quantity, QDate date) {
+void TFINItemioEdit::AddFromCount(const QString& remark, const Field& item, const Field& quantity,
+                                  QDate date) {
     const Records counted = item.dataSet().records();
     startDocument("J", remark, date);
     const Raised handOver(session().gbHandOver);
@@ -170,8 +171,9 @@ void TFINItemioEdit::issueComponents(const QString& remark, const std::vector<Co
     const Raised handOver(session().gbHandOver);
     const DataSet::Frozen frozen(qDtl);
     for (const ComponentNeed& need : needs)
-        qDtl.appendRow(
-            {{"ITEMNO", need.itemNo}, {"ITNAME", need.itemName}, {pending ? "CTNERQTY" : "IOQTY", need.quantity}});
+        qDtl.appendRow({{"ITEMNO", need.itemNo},
+                        {"ITNAME", need.itemName},
+                        {pending ? "CTNERQTY" : "IOQTY", need.quantity}});
 }
 
 // Searching the lines.

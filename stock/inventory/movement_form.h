@@ -21,7 +21,8 @@ public:
     void AddFromItemList(const QString& type, const QString& remark, Currency quantity, QDate date);
     /// An upward adjustment with a line for each row of the fields' set; a shortage is a negative quantity.
     void AddFromCount(const QString& remark, const Field& item, const Field& quantity, QDate date);
-    void issueComponents(const QString& remark, const std::vector<ComponentNeed>& needs, bool pending) override;
+    void issueComponents(const QString& remark, const std::vector<ComponentNeed>& needs,
+                         bool pending) override;
 
 private:
     void QMainBeforeOpen() override;

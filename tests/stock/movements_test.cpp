@@ -1,7 +1,7 @@
 #include "tests/driver/trading_test.h"
 #include "tests/support/report_catcher.h"
 
-namespace zumis {
+namespace zumis::test {
 namespace {
 
 using testing::MatchesRegex;
@@ -9,7 +9,9 @@ using testing::MatchesRegex;
 class Movements : public TradingTest {
 protected:
     FormDriver movements() { return open("產品庫存調整作業"); }
-    FormDriver start(const QString& type) { return movements().press("BtnAdd").enter({{"IOTYPE", type}}); }
+    FormDriver start(const QString& type) {
+        return movements().press("BtnAdd").enter({{"DBRadioGroup1", type}});
+    }
     void stock(const QString& item, Currency quantity) {
         start("J").addLine({{"ITEMNO", item}, {"IOQTY", quantity}}).press("BtnSav").close();
     }
@@ -33,7 +35,7 @@ TEST_F(Movements, TheLinesTakeTheDirectionAndDateOfTheirDocumentAtEverySave) {
     EXPECT_TRUE(printed(form, "BtnRfh", "庫存異動單").contains("六角螺栓 M8x30"));
 
     for (const auto& [type, expected] : {std::pair{"R", 5}, {"O", -5}, {"J", 5}, {"D", -5}}) {
-        form.enter({{"IOTYPE", type}}).press("BtnSav");
+        form.enter({{"DBRadioGroup1", type}}).press("BtnSav");
         EXPECT_EQ(stockOf("BOLT"), expected) << type;
     }
     boxes.expect("請輸入 異動日 之值");
@@ -54,10 +56,20 @@ TEST_F(Movements, ANumberThatHasComeRoundIsPassedOver) {
 TEST_F(Movements, AScannerEntersAWholeDocument) {
     addItem("WASHER-8", "華司", 1);
     auto form = movements();
-    const std::pair<const char*, const char*> scans[] = {
-        {"WASHER-8", "請先刷入領料(退庫)人員條碼!"}, {"12E01", ""}, {"005", "數量輸入錯誤!"}, {"washer-8&sn1", ""},
-        {"WASHER_8", "品號輸入錯誤"}, {"WASHER-8", ""}, {"00X", "數量輸入錯誤!"}, {"005", ""},
-        {"55", "條碼值輸入錯誤!"}, {"13E02", ""}, {"77", ""}, {"12E03", ""}, {"WASHER-8", ""}, {"99", ""}};
+    const std::pair<const char*, const char*> scans[] = {{"WASHER-8", "請先刷入領料(退庫)人員條碼!"},
+                                                         {"12E01", ""},
+                                                         {"005", "數量輸入錯誤!"},
+                                                         {"washer-8&sn1", ""},
+                                                         {"WASHER_8", "品號輸入錯誤"},
+                                                         {"WASHER-8", ""},
+                                                         {"00X", "數量輸入錯誤!"},
+                                                         {"005", ""},
+                                                         {"55", "條碼值輸入錯誤!"},
+                                                         {"13E02", ""},
+                                                         {"77", ""},
+                                                         {"12E03", ""},
+                                                         {"WASHER-8", ""},
+                                                         {"99", ""}};
     for (const auto& [code, refusal] : scans) {
         if (*refusal)
             boxes.expect(refusal);
@@ -71,8 +83,10 @@ TEST_F(Movements, AScannerEntersAWholeDocument) {
 
 TEST_F(Movements, PendingComponentsMoveOnTheDayOfTheirApprovalOrNotAtAll) {
     setSetting("gbIoApproval", "Y");
-    open("產品主檔編輯").goTo("qMain", {{"ITEMNO", "KIT"}})
-        .enter({{"EdBomQty", 10}, {"CbCtnerqty", true}}).press("BtnBom2Itemout");
+    open("產品主檔編輯")
+        .goTo("qMain", {{"ITEMNO", "KIT"}})
+        .enter({{"EdBomQty", 10}, {"CbCtnerqty", true}})
+        .press("BtnBom2Itemout");
     auto issue = form("FINItemioEdit").editLine({{"IOQTY", 1}}).press("BtnSav").picture("movement-pending");
     EXPECT_EQ(issue.rows("qMain", "IOTYPE,IORMK"), QStringList("O|母件品號:[KIT] 數量:10"));
 
@@ -101,8 +115,11 @@ TEST_F(Movements, AFoundLineLeadsToItsDocument) {
 TEST_F(Movements, ItemsTickedInTheStatusListStartADocumentAfterTheOpenOneIsSaved) {
     execute("update jsaitemm set itlastqty = 8 where itemno <> 'KIT'");
     stock("BOLT", 10);
-    open("訂單(報價)作業").press("BtnAdd").enter({{"CUSTNO", "C1"}})
-        .addLine({{"ITEMNO", "BOLT"}, {"ORDQTY", 4}}).press("BtnSav");
+    open("訂單(報價)作業")
+        .press("BtnAdd")
+        .enter({{"CUSTNO", "C1"}})
+        .addLine({{"ITEMNO", "BOLT"}, {"ORDQTY", 4}})
+        .press("BtnSav");
     start("R").addLine({{"ITEMNO", "KIT"}, {"IOQTY", 3}});
 
     auto list = open("庫存狀況查詢").enter({{"RGQty", "目前庫存<安全庫存"}}).press("btnQy");
@@ -110,8 +127,11 @@ TEST_F(Movements, ItemsTickedInTheStatusListStartADocumentAfterTheOpenOneIsSaved
     EXPECT_EQ(list.get<Grid>("MGRID").dataSet()->recordCount(), 1);
     boxes.expect("目前沒有勾選紀錄");
     list.enter({{"RGQty", "可用庫存<安全庫存"}, {"RGIoType", "K調整減"}}).press("BtnSendToItio");
-    EXPECT_TRUE(printed(list, "BitBtn1", "庫存狀況表").contains("BOLT\t六角螺栓 M8x30\t10\t0\t0\t4\t0\t6\t8"));
-    list.tick("MGRID", {{"ITEMNO", "NUT"}}).tick("MGRID", {{"ITEMNO", "BOLT"}}).picture("stock-status")
+    EXPECT_TRUE(
+        printed(list, "BitBtn1", "庫存狀況表").contains("BOLT\t六角螺栓 M8x30\t10\t0\t0\t4\t0\t6\t8"));
+    list.tick("MGRID", {{"ITEMNO", "NUT"}})
+        .tick("MGRID", {{"ITEMNO", "BOLT"}})
+        .picture("stock-status")
         .press("BtnSendToItio");
 
     auto made = form("FINItemioEdit").press("BtnSav");
@@ -123,16 +143,21 @@ TEST_F(Movements, ItemsTickedInTheStatusListStartADocumentAfterTheOpenOneIsSaved
 TEST_F(Movements, TheDifferencesOfACountBecomeOneAdjustment) {
     stock("BOLT", 10);
     stock("NUT", 7);
-    auto count = open("庫存盤點作業").press("BtnAdd")
-        .enter({{"QCDT", "2024/3/10"}, {"CbOnlyIorec", true}, {"CBQty", true}}).press("BtnAppendItRec");
+    auto count = open("庫存盤點作業")
+                     .press("BtnAdd")
+                     .enter({{"QCDT", "2024/3/10"}, {"CbOnlyIorec", true}, {"CBQty", true}})
+                     .press("BtnAppendItRec");
     EXPECT_FALSE(count.offers("BtnSendToIoRec"));
     boxes.expect("沒有需要調整的品號庫存紀錄");
     count.press("BtnSav").press("BtnSendToIoRec");
     EXPECT_EQ(count.rows("qDtl", "ITEMNO,THISQTY,CUCOST"), QStringList({"BOLT|10|10", "NUT|7|7"}));
 
     boxes.expect("轉入完成 請按存檔");
-    count.goTo("qDtl", {{"ITEMNO", "BOLT"}}).editLine({{"CUCOST", 8}})
-        .enter({{"MMInv", "KIT 12\n KIT , 1,200\nK_T,3\n"}}).press("BtnAddItInv").picture("stock-count");
+    count.goTo("qDtl", {{"ITEMNO", "BOLT"}})
+        .editLine({{"CUCOST", 8}})
+        .enter({{"MMInv", "KIT 12\n KIT , 1,200\nK_T,3\n"}})
+        .press("BtnAddItInv")
+        .picture("stock-count");
     EXPECT_EQ(count.get<Memo>("MMInv").text(), "格式錯誤** KIT 12\n無對應品號** K_T,3");
     count.press("BtnSav");
     EXPECT_TRUE(printed(count, "BtnRfh", "庫存盤點表").contains("10\t8\t-2"));
@@ -141,7 +166,8 @@ TEST_F(Movements, TheDifferencesOfACountBecomeOneAdjustment) {
 
     auto adjustment = form("FINItemioEdit").press("BtnSav");
     EXPECT_EQ(adjustment["IORMK"], "2024/03/10 盤點後庫存調整");
-    EXPECT_EQ(adjustment.rows("qDtl", "ITEMNO,IOQTY,IODT"), QStringList({"BOLT|-2|2024/03/10", "KIT|1200|2024/03/10"}));
+    EXPECT_EQ(adjustment.rows("qDtl", "ITEMNO,IOQTY,IODT"),
+              QStringList({"BOLT|-2|2024/03/10", "KIT|1200|2024/03/10"}));
     EXPECT_EQ(rows("select itthisqty from jsaitemm order by itemno"), QStringList({"8", "1200", "7"}));
 }
 
@@ -152,4 +178,4 @@ TEST_F(Movements, PastedCountsSurviveARefusal) {
 }
 
 } // namespace
-} // namespace zumis
+} // namespace zumis::test

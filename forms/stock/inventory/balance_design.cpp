@@ -54,18 +54,38 @@ void BalanceDesign::designSummary() {
     form.TabSheet1.setCaption("進耗存統計");
     form.Panel3.setContent(Column{
         Row{"查詢期間", DT01, "～", DT02, "品號", Ed0Itno, "產品類別", Ed0Ittype, CBInv, Stretch{}},
-        note("借出單之借出及歸還都不會影響庫存數，在下表中會另行統計借出數餘額，所以下表之庫存數都包含借出數餘額")});
+        note(
+            "借出單之借出及歸還都不會影響庫存數，在下表中會另行統計借出數餘額，所以下表之庫存數都包含借出數餘額")});
     form.MGRID.setDataSet(&MtBln);
-    form.MGRID.hinted("庫存進耗存").design(
-        {{"ITEMNO", "", 16}, {"itname", "", 20}, {"Qty_0", "", 9}, {"Qtyin_0_end"}, {"qtyback_0_end"},
-         {"qtyIssu_0_end", "", 15}, {"qtyout_0_end"}, {"E_qty"}, {"netOtQty"}, {"itthisqty", "", 9},
-         {"itcost", "", 9}, {"thisCost", "", 17}, {"lastcost", "", 12}, {"thiscost_Last", "", 17}, {"ITEMNO2"},
-         {"itsize", "", 14}, {"ITPLACE"}, {"DESCNO", "", 14}, {"LASTSUPPNO", "", 14}, {"LASTSUPPNAME"}, {"ITPRICE"}});
+    form.MGRID.hinted("庫存進耗存")
+        .design({{"ITEMNO", "", 16},
+                 {"itname", "", 20},
+                 {"Qty_0", "", 9},
+                 {"Qtyin_0_end"},
+                 {"qtyback_0_end"},
+                 {"qtyIssu_0_end", "", 15},
+                 {"qtyout_0_end"},
+                 {"E_qty"},
+                 {"netOtQty"},
+                 {"itthisqty", "", 9},
+                 {"itcost", "", 9},
+                 {"thisCost", "", 17},
+                 {"lastcost", "", 12},
+                 {"thiscost_Last", "", 17},
+                 {"ITEMNO2"},
+                 {"itsize", "", 14},
+                 {"ITPLACE"},
+                 {"DESCNO", "", 14},
+                 {"LASTSUPPNO", "", 14},
+                 {"LASTSUPPNAME"},
+                 {"ITPRICE"}});
     form.TabSheet1.setContent(Column{
         Grow{form.MGRID},
         Row{BtnReSetThisqty,
-            Grow{Column{note("把查詢期間設為  2000/1/1 ～ 今天+1  按查詢後，期初庫存應該=0，如果期初庫存<>0 表示目前庫存發生錯誤"),
-                        note("更新後，期初庫存就會修正為0  ")}}}});
+            Grow{Column{
+                note(
+                    "把查詢期間設為  2000/1/1 ～ 今天+1  按查詢後，期初庫存應該=0，如果期初庫存<>0 表示目前庫存發生錯誤"),
+                note("更新後，期初庫存就會修正為0  ")}}}});
 }
 
 void BalanceDesign::designJournal() {

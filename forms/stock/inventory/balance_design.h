@@ -26,7 +26,8 @@ public:
     Edit& Ed0Ittype = form.add<Edit>("Ed0Ittype").chars(14);
     CheckBox& CBInv = form.add<CheckBox>("CBInv", "只秀出庫存>0 或 期間有異動之紀錄");
     Button& BtnReSetThisqty =
-        form.add<Button>("BtnReSetThisqty", "更新目前庫存 = 期間入貨 + 期間調整數- 期間領料 - 期間出貨").disabled();
+        form.add<Button>("BtnReSetThisqty", "更新目前庫存 = 期間入貨 + 期間調整數- 期間領料 - 期間出貨")
+            .disabled();
 
     Page& TabSheet2 = form.PageControl1.addPage("TabSheet2", "1產品異動查詢", 1);
     Panel& PnJournal = form.add<Panel>("PnJournal").banded();

@@ -16,7 +16,8 @@ public:
     CheckBox& CbOnlyIorec = form.add<CheckBox>("CbOnlyIorec", "之後有異動的品號");
     DatePicker& DtIo = form.add<DatePicker>("DtIo");
     CheckBox& CBQty = form.add<CheckBox>(
-        "CBQty", "加入盤點品號紀錄時，把系統之目前庫存數寫入實際盤點數(盤點後，實際庫存與帳上數相同時，不需重複輸入實際庫存數)");
+        "CBQty",
+        "加入盤點品號紀錄時，把系統之目前庫存數寫入實際盤點數(盤點後，實際庫存與帳上數相同時，不需重複輸入實際庫存數)");
     Button& BtnAppendItRec = form.add<Button>("BtnAppendItRec", "新增盤點品號紀錄", "add");
     Memo& MMInv = form.add<Memo>("MMInv");
     Button& BtnAddItInv = form.add<Button>("BtnAddItInv", "轉入盤點庫存", "add");

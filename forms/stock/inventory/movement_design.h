@@ -11,10 +11,10 @@ class MovementDesign {
 public:
     MovementDesign(EditFormDesign& form, DataSet& foundLines);
 
-    RadioGroup& DBRadioGroup1 = form.add<RadioGroup>("DBRadioGroup1", "",
-                                                     QStringList{"領出", "退庫", "調整加", "調整減", "報廢"}, -1)
-                                    .setValues({"O", "R", "J", "K", "D"})
-                                    .bind(form.qMain, "IOTYPE");
+    RadioGroup& DBRadioGroup1 =
+        form.add<RadioGroup>("DBRadioGroup1", "", QStringList{"領出", "退庫", "調整加", "調整減", "報廢"}, -1)
+            .setValues({"O", "R", "J", "K", "D"})
+            .bind(form.qMain, "IOTYPE");
     Edit& DBText1 = form.add<Edit>("DBText1").bind(form.qMain, "IOTYPE").displayOnly().chars(2);
     Edit& DBText2 = form.add<Edit>("DBText2").bind(form.qMain, "IORMK2").displayOnly().chars(28);
     Grid& DBGDtl = form.addEditableGrid("DBGDtl", form.qDtl).tagged(1001);
