@@ -18,6 +18,22 @@ QString payeeOf(DataSet& item) {
     return compareText(number.left(1), u"Z") > 0 ? number : QString();
 }
 
+/// Whether the item is still as open as the list shows it. Its line stays locked until the posting ends, so
+/// that two clerks cannot both settle it.
+bool lockUnchanged(const Record& item) {
+    db::Transaction& books = ledger().ledgerTransaction();
+    const Records line =
+        books.select("select dbamt, cramt from jaclegd where legsno = ? with lock", {item["LEGSNO"]});
+    const Record settled = books
+                               .select("select sum(dbamt) as dbamt, sum(cramt) as cramt from jaclegd"
+                                       " where fromlegsno = ?",
+                                       {item["LEGSNO"]})
+                               .front();
+    return !line.empty() && line[0]["DBAMT"].num() == item["DBAMT"].num() &&
+           line[0]["CRAMT"].num() == item["CRAMT"].num() &&
+           settled[item["CRAMT"].num() > 0 ? "DBAMT" : "CRAMT"].num() == item["PAYAMT"].num();
+}
+
 void calcNoteFields(DataSet& item, bool payable) {
     const Currency amount = item[payable ? "CRAMT" : "DBAMT"].num();
     item["ACLEGNO"] = TFDmPuB::GetLegNoText(item);
@@ -113,6 +129,8 @@ void TFAcCheckQy::BitBtn2Click() {
 
 void TFAcCheckQy::settle(Voucher& voucher, const Record& item) const {
     const auto text = [&](const char* field) { return item[field].text(); };
+    if (!lockUnchanged(item))
+        refuse(text("LEGRMK") + " 此筆紀錄已被沖帳或修改 請重新查詢");
     voucher.add({.account = text("ACCNO"),
                  .detail = text("ACCDNO"),
                  .detail1 = text("ACCDNO1"),

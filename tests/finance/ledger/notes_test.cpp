@@ -61,6 +61,14 @@ TEST_F(Notes, ChosenOnesAreSettledOnce) {
     EXPECT_EQ(posted().size(), 2);
 }
 
+TEST_F(Notes, OneThatAnotherClerkHasSettledMeanwhileIsRefused) {
+    auto form = open("票據資料查詢").showPage("1應收查詢").press("btnQy");
+    book(due, {settling(form.set("qArCheck")["LEGSNO"].integer(), "1131", -700, "C1"), {"1102", 700}});
+    boxes.expect("貨款 此筆紀錄已被沖帳或修改 請重新查詢").expect("轉出傳票取消");
+    form.enter({{"EdToAccno", "1102"}}).press("BitBtn2");
+    EXPECT_THAT(posted(), IsEmpty());
+}
+
 TEST_F(Notes, ReceivableOnesAreCashed) {
     boxes.yes("沖帳傳票轉出OK");
     auto form = open("票據資料查詢").showPage("1應收查詢").press("btnQy");

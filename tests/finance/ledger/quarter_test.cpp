@@ -146,5 +146,27 @@ TEST_F(Quarter, StatementsAgreeBeforeAndAfterClosing) {
     expectBalanceSheet(form);
 }
 
+// The closing adds 30,000 to either side of the period and leaves only the balance sheet's accounts.
+TEST_F(Quarter, TrialBalanceAndLedgerAfterClosing) {
+    boxes.yes("結轉傳票轉出OK");
+    incomeStatement().press("btnSendBS");
+
+    auto trial = open("試算表作業").enter({{"DT02", quarterEnd}}).press("btnQy");
+    EXPECT_THAT(rowsOf(trial, "MGRID", "ACCNO,LASTCR,SUMDB,SUMCR,THISDB,THISCR").mid(8),
+                ElementsAre("3301|0|0|12000|0|12000", "4101|10000|30000|20000|0|0", "4171|0|2000|2000|0|0",
+                            "5101|0|12000|12000|0|0", "6101|0|3000|3000|0|0", "6201|0|1000|1000|0|0"));
+    EXPECT_THAT(print(trial, "試算表"), HasSubstr("合計\t110,500\t110,500\t77,700\t77,700\t127,000\t127,000"));
+
+    auto general = open("分類帳作業").press("Panel1").enter({{"dt32", quarterEnd}}).press("btnQy");
+    ASSERT_TRUE(general.set("QAcc_M_Bln").locate("ACCNO", "4101"));
+    EXPECT_THAT(rowsOf(general.press("Panel10"), "DBGrid6", "RMK,DBAMT,CRAMT"),
+                ElementsAre("二月銷貨|0|20000", "1/1~3/31 損益結轉|30000|0"));
+    EXPECT_THAT(print(general, "總分類帳"), HasSubstr("本期合計／期末餘額\t0\t12,000\t12,000\n4101"));
+
+    // The tax book has no closing of its own yet.
+    general.press("Panel1").enter({{"RGType3", "%T稅務"}}).press("btnQy");
+    EXPECT_THAT(rowsOf(general, "MGRID", "ACCNO,THISCR"), testing::IsSupersetOf({"3301|0", "4101|30000"}));
+}
+
 } // namespace
 } // namespace zumis::test
