@@ -55,6 +55,15 @@ void ReceiptForm::qMainCUSTNOValidate() {
     proposeDate();
 }
 
+// Without these two the goods would come into stock on a document that no payable and no period shows.
+void ReceiptForm::qMainBeforePost() {
+    if (qMain["CUSTNO"].isEmpty())
+        refuse("請輸入 廠商編號 之值");
+    if (qMain["SHIPDT"].isNull() || qMain["SHIPDT"].date() == noDate)
+        refuse("請輸入 進貨日期 之值");
+    GoodsForm::qMainBeforePost();
+}
+
 void ReceiptForm::qMainINVONOChange() {
     const bool invoiced = !qMain["INVONO"].isEmpty();
     if (invoiced)

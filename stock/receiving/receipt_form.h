@@ -21,6 +21,7 @@ protected:
     };
     ReceiptForm(const QString& name, const QString& caption, Kind kind, const Orders& orders, Texts texts);
 
+    void qMainBeforePost() override;
     void QDtlNewRecord() override;
     void QDtlCalcFields() override;
     /// Before it is rounded.

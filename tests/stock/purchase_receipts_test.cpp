@@ -111,6 +111,14 @@ TEST_F(PurchaseReceipts, TheSuppliersClosedMonthsAndMissingAccountRefuse) {
     EXPECT_EQ(form["ARYM"], 202404);
 }
 
+TEST_F(PurchaseReceipts, NothingIsReceivedWithoutASupplierAndADate) {
+    boxes.expect("請輸入 廠商編號 之值").expect("請輸入 進貨日期 之值");
+    auto form = receipts().press("BtnAdd").press("BtnAdd1");
+    form.enter({{"CUSTNO", "S1"}}).addLine({{"ITEMNO", "BOLT"}}).enter({{"SHIPDT", ""}}).press("BtnSav");
+    EXPECT_EQ(totals(), "");
+    cancel(form);
+}
+
 TEST_F(PurchaseReceipts, QuantitiesComeFromPackagesWeightsAndCatties) {
     execute("update jsaitemm set unitctn = 50 where itemno = 'BOLT'");
     auto form = start()

@@ -155,7 +155,8 @@ TEST_F(Quarter, TrialBalanceAndLedgerAfterClosing) {
     EXPECT_THAT(rowsOf(trial, "MGRID", "ACCNO,LASTCR,SUMDB,SUMCR,THISDB,THISCR").mid(8),
                 ElementsAre("3301|0|0|12000|0|12000", "4101|10000|30000|20000|0|0", "4171|0|2000|2000|0|0",
                             "5101|0|12000|12000|0|0", "6101|0|3000|3000|0|0", "6201|0|1000|1000|0|0"));
-    EXPECT_THAT(print(trial, "試算表"), HasSubstr("合計\t110,500\t110,500\t77,700\t77,700\t127,000\t127,000"));
+    EXPECT_THAT(print(trial, "試算表"),
+                HasSubstr("合計\t110,500\t110,500\t77,700\t77,700\t127,000\t127,000"));
 
     auto general = open("分類帳作業").press("Panel1").enter({{"dt32", quarterEnd}}).press("btnQy");
     ASSERT_TRUE(general.set("QAcc_M_Bln").locate("ACCNO", "4101"));
