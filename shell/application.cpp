@@ -2,6 +2,7 @@
 
 #include "finance/ledger/accounts.h"
 #include "foundation/data/look_ups.h"
+#include "finance/statements/statement_data.h"
 #include "foundation/data/shared_data.h"
 #include "sales/data/sales_data.h"
 #include "sales/items/bom_tree.h"
@@ -24,6 +25,7 @@ struct Application::DataModules {
     // Look-ups, packing, receivables and the bill of materials.
     TFHalvaneDm FHalvaneDm;
     TFPKDM FPKDM;
+    TFDmARAP FDmARAP;
     TFDMExpBom FDMExpBom;
 };
 
