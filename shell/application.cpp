@@ -1,8 +1,8 @@
 #include "shell/application.h"
 
 #include "finance/ledger/accounts.h"
-#include "foundation/data/look_ups.h"
 #include "finance/statements/statement_data.h"
+#include "foundation/data/look_ups.h"
 #include "foundation/data/shared_data.h"
 #include "sales/data/sales_data.h"
 #include "sales/items/bom_tree.h"

@@ -32,7 +32,9 @@ void writeBilling(Voucher& voucher, const Record& billing) {
                  .tag = "SHIPAPP:" + customerNo,
                  .tagKey = billing["AR_PK"].integer()});
     voucher.add({.account = ledger().gsAccnoSales, .summary = customer, .credit = amount});
-    voucher.add({.account = ledger().gsAccnoOutTax, .summary = customer + u'#' + billing["INVONO"].text(), .credit = tax});
+    voucher.add({.account = ledger().gsAccnoOutTax,
+                 .summary = customer + u'#' + billing["INVONO"].text(),
+                 .credit = tax});
 }
 
 } // namespace
@@ -148,7 +150,8 @@ void TFArShipApp::BtnRfhClick() {
 void TFArShipApp::btnSendtoLegClick() {
     tickedBundles();
     ledger().LoadAcConst();
-    const Posting posting{.date = dtleg.date(), .question = postingQuestion("應收帳款傳票轉出OK", dtleg.date())};
+    const Posting posting{.date = dtleg.date(),
+                          .question = postingQuestion("應收帳款傳票轉出OK", dtleg.date())};
     const bool posted = ledger().post(posting, [&](Voucher& voucher) {
         for (const Record& billing : DBGSelA.tickedRows())
             writeBilling(voucher, billing);

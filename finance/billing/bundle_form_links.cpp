@@ -71,7 +71,8 @@ void BundleForm::linkAll() {
 }
 
 void BundleForm::AddShipLink(const Record& document) {
-    std::vector<Match> link{{"ARIORMK", side.linkMark + document["SHIPNO"].text()}, {"FK_STR", document["SHIPNO"]}};
+    std::vector<Match> link{{"ARIORMK", side.linkMark + document["SHIPNO"].text()},
+                            {"FK_STR", document["SHIPNO"]}};
     for (const QString& name : document.names())
         if (qDtl.hasField(name))
             link.push_back({name, document[name]});

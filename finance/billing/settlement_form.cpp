@@ -105,10 +105,12 @@ void TFApPchInAmtSum::btnLegClick() {
     ledger().LoadAcConst();
     for (const Record& settlement : DBGSelA.tickedRows())
         if (settlement["APACCNO"].isEmpty())
-            refuse("請到廠商主檔設定 " + settlement["CUSTNO"].text() + " 的入貨(成本)科目編號 再進行拋轉傳票作業");
+            refuse("請到廠商主檔設定 " + settlement["CUSTNO"].text() +
+                   " 的入貨(成本)科目編號 再進行拋轉傳票作業");
 
     SetSetsReadOnly(false);
-    const Posting posting{.date = dtleg.date(), .question = postingQuestion("應付帳款傳票轉出OK", dtleg.date())};
+    const Posting posting{.date = dtleg.date(),
+                          .question = postingQuestion("應付帳款傳票轉出OK", dtleg.date())};
     const bool posted = ledger().post(posting, [&](Voucher& voucher) {
         for (const Bookmark settlement : ticked) {
             qMain.goToBookmark(settlement);

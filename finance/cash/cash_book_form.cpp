@@ -66,8 +66,8 @@ void TFAcCashBln::showBalance() {
     report.rpqty3 = qMain.sum("CASHAMT");
     report.rptotal = report.rpqty1 + report.rpqty2 - report.rpqty3;
     const auto text = [](Currency amount) { return formatNumber(mask::whole, amount); };
-    PNBln.setText("期初餘額:" + text(report.rpqty1) + "  本期收入:" + text(report.rpqty2) + "  本期支出:" +
-                  text(report.rpqty3) + "  期末餘額:" + text(report.rptotal));
+    PNBln.setText("期初餘額:" + text(report.rpqty1) + "  本期收入:" + text(report.rpqty2) +
+                  "  本期支出:" + text(report.rpqty3) + "  期末餘額:" + text(report.rptotal));
 }
 
 // Other forms, and the cheque page, may have used the report's figures and period since the search.
@@ -147,15 +147,20 @@ void TFAcCashBln::BtnCashToLegClick() {
     if (qMain.isEmpty())
         refuse("請先查詢欲轉傳票之紀錄");
     requireNotEditing(); // rows that may yet be cancelled must not reach the ledger
-    ledger().post({.date = DtLeg.date(), .question = postingQuestion("流水帳傳票轉出OK", DtLeg.date(), "yyyy/mm/dd")},
-                  [this](Voucher& voucher) { writeCashLines(voucher); });
+    ledger().post(
+        {.date = DtLeg.date(), .question = postingQuestion("流水帳傳票轉出OK", DtLeg.date(), "yyyy/mm/dd")},
+        [this](Voucher& voucher) { writeCashLines(voucher); });
 }
 
 void TFAcCashBln::writeCashLines(Voucher& voucher) {
     const auto add = [&](const QString& account, const QString& summary, Currency debit, Currency credit,
                          qint64 row = 0) {
-        voucher.add(
-            {.account = account, .summary = summary, .debit = debit, .credit = credit, .tag = voucherTag, .tagKey = row});
+        voucher.add({.account = account,
+                     .summary = summary,
+                     .debit = debit,
+                     .credit = credit,
+                     .tag = voucherTag,
+                     .tagKey = row});
     };
     const QString cash = EdToAccno.trimmed();
     const bool summed = CBTtl.isChecked();

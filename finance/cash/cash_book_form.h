@@ -1,4 +1,5 @@
-// 現金流水帳: all cash received and paid, with its balance; due cheques turned into cash; the period's voucher.
+// 現金流水帳: all cash received and paid, with its balance; due cheques turned into cash; the period's
+// voucher.
 #pragma once
 
 #include "finance/cash/payment_list_form.h"

@@ -6,7 +6,8 @@
 namespace zumis {
 
 PaymentListForm::PaymentListForm(const QString& name, const QString& caption, Amounts amounts)
-    : TFA0(name, caption), PaymentListDesign(static_cast<EditFormDesign&>(*this)), amounts_(std::move(amounts)) {
+    : TFA0(name, caption), PaymentListDesign(static_cast<EditFormDesign&>(*this)),
+      amounts_(std::move(amounts)) {
     searchOnChange({Dt01, Dt02});
 }
 

@@ -57,7 +57,8 @@ void InvoiceForm::BtnExpNewInvoRecClick() {
         refuse("起始號碼錯誤");
     QStringList numbers;
     for (int i = 0; i < SpNumInvo.value(); ++i)
-        numbers << EdInvo_CHR.trimmed() + QString::number(start.toLongLong() + i).rightJustified(start.size(), u'0');
+        numbers << EdInvo_CHR.trimmed() +
+                       QString::number(start.toLongLong() + i).rightJustified(start.size(), u'0');
     listNumbers(numbers);
     gpWarning("新增號碼如右方所示,檢查無誤後請按下方[2.確定存檔]");
 }

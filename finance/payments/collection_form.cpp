@@ -102,8 +102,8 @@ void TFARShipPayEdit::PGDtlChange() {
 
 QString TFARShipPayEdit::paymentRemark() {
     const QString fullName = qMain["CUSTNAME"].text();
-    return (big5Length(fullName) <= longestFullName ? fullName : qMain["CUSTNAMES"].text()) + " 銷貨單號:" +
-           qMain["SHIPNO"].text();
+    return (big5Length(fullName) <= longestFullName ? fullName : qMain["CUSTNAMES"].text()) +
+           " 銷貨單號:" + qMain["SHIPNO"].text();
 }
 
 void TFARShipPayEdit::qDtlPAYAMTValidate() {

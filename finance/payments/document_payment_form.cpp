@@ -17,7 +17,8 @@ DocumentPaymentForm::DocumentPaymentForm(const Wording& wording, const PaymentMe
     calculateDiscounts(QPKPay, means);
     showTickedTotal(DBGSel, LTtlamt);
     keepToMonths({period.firstMonth, period.lastMonth});
-    DBGSel.onCellStyle = SMGMain.onCellStyle = [this](const GridColumn&, CellStyle& style) { markSettled(style); };
+    DBGSel.onCellStyle =
+        SMGMain.onCellStyle = [this](const GridColumn&, CellStyle& style) { markSettled(style); };
     BtnBatOP.onClick = [this] { BtnBatOPClick(); };
 }
 

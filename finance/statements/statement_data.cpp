@@ -51,7 +51,8 @@ void TFDmARAP::wireGoodsLines() {
     QArDtl.onCalcFields = [&line = QArDtl] {
         line["shipq"] = product(line, "IO", "SHIPQTY");
         line["shipw"] = product(line, "IO", "SHIPKG");
-        line["shipamt"] = gfRoundWhole(product(line, "SHIPPRICE", "shipq") + product(line, "KGPRICE", "shipw"));
+        line["shipamt"] =
+            gfRoundWhole(product(line, "SHIPPRICE", "shipq") + product(line, "KGPRICE", "shipw"));
         DocumentRoutines::CalcCtnStr(line);
     };
     QArDtl.afterScroll = [this] { QcustShip.locate("SHIPNO", QArDtl["SHIPNO"]); };
@@ -63,7 +64,9 @@ void TFDmARAP::wireMaterials() {
             month["thismtrakg"] = month["THISMTRAIO"].num() + month["MTRAINV0"].num() -
                                   month["SUMSHIPKG"].num() - month["THISMTRAINV"].num();
         };
-    qG_ApDtl.onCalcFields = [&line = qG_ApDtl] { line["amt"] = gfRoundWhole(product(line, "IOQTY", "MAPRICE")); };
+    qG_ApDtl.onCalcFields = [&line = qG_ApDtl] {
+        line["amt"] = gfRoundWhole(product(line, "IOQTY", "MAPRICE"));
+    };
     showKinds(QLineSendIn, "U代工入料\\M調撥入倉\\L線材採購\\P成品出貨");
     showKinds(QLineDvTo, "U代工入料\\M調撥進出\\S成品入貨\\L線材採購\\C結料扣帳");
     showKinds(MTlineio, "U代工入料\\M調撥入倉\\O調撥出倉\\S成品入貨\\L線材採購\\P成品出貨");

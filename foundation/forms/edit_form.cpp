@@ -52,7 +52,7 @@ void TFA0::FormCreate() {
         DateFieldIndex = qMain[dt00->tag - 1].isDate() ? dt00->tag - 1 : -1;
     DsMainStateChange();
     pndtl.setVisible(qDtl.canModify() && qDtl.tag > 0 && pndtl.tag == 0);
-    Ts1.activate();
+    PgCtl.page(0).activate();
 }
 
 void TFA0::FormActivate() {
@@ -186,7 +186,7 @@ void TFA0::SetSetsReadOnly(bool readOnly) {
 
 void TFA0::BackToEditPage() {
     if (PgCtl.currentIndex() > 1)
-        Ts1.activate();
+        PgCtl.page(0).activate();
 }
 
 void TFA0::focusFirstInput() {

@@ -92,7 +92,7 @@ void TFA0::BtnAddClick() {
     SetSetsReadOnly(false);
     gpResetQueryPanel(PnQry);
     qMain.insert();
-    Ts1.activate();
+    PgCtl.page(0).activate();
 }
 
 void TFA0::copyAsNew(const DocumentCopy& copy) {
@@ -102,7 +102,7 @@ void TFA0::copyAsNew(const DocumentCopy& copy) {
     const auto readOnlyAgain = qScopeGuard([this] { SetSetsReadOnly(!Editing); });
     gpCopyAddDocument(qMain, copy);
     gpResetQueryPanel(PnQry);
-    Ts1.activate();
+    PgCtl.page(0).activate();
 }
 
 void TFA0::importRows(DataSet& csv, const std::function<void(const QStringList&)>& importRow) {

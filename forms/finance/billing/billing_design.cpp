@@ -50,9 +50,9 @@ void BundleDesign::designDetails(const QString& linkedNumber) {
 }
 
 void BundleDesign::designList(const Item& filter, Button& post, const std::vector<GridColumn>& figures) {
-    form.PnQry.setContent(Column{
-        Row{words.partner + "編號", form.QQ1, words.act + "日", Dt01, "～", DT02, filter, Stretch{}, post, dtleg},
-        form.La0});
+    form.PnQry.setContent(Column{Row{words.partner + "編號", form.QQ1, words.act + "日", Dt01, "～", DT02,
+                                     filter, Stretch{}, post, dtleg},
+                                 form.La0});
     DBGSelA.hinted(words.act + "單")
         .design(joined(joined({{"AR_PK", words.act + "單號", 9},
                                {"MADT", words.act + "日", 11},
@@ -109,18 +109,18 @@ void BillingDesign::designHeader(BundleDesign& shared) {
     form.qMain.declare("SALESAMT", "銷售金額");
     form.qMain.declare("ARAMT", "應收合計");
     form.qMain.declare("TAX", "稅額");
-    form.Ts1.setContent(Column{
-        Row{"請款單號", main.text("AR_PK").chars(9), "客戶編號", main.edit("CUSTNO").chars(11),
-            main.text("CUSTNAMES"), "請款日", main.date("MADT"), "請款期間", main.edit("ARRMK").chars(24),
-            shared.BtnSumSales, main.edit("SALESAMT").chars(13)},
-        shared.adjustments(),
-        Row{"發票號碼", main.edit("INVONO").chars(13), "發票抬頭", main.edit("INVONAME"), "發票統編",
-            main.edit("INVOID").chars(10), "發票金額", main.edit("INVOAMT").chars(13), BtnSetTaxAmt,
-            main.edit("TAX").chars(13)},
-        Row{"備註", shared.DBEdit9, "應收合計(銷貨金額+加項-減項)", main.text("ARAMT").chars(13)},
-        Row{"傳票日", main.text("LEGDT").chars(11), "累計應收金額", main.text("SELARAMT").chars(13), "累計已收",
-            main.text("TTLSELPAY").chars(13), Stretch{}, "已收金額", main.text("TTLPAY").chars(13),
-            "本期應收餘額", main.text("SUMTTL").chars(13)}});
+    form.Ts1.setContent(
+        Column{Row{"請款單號", main.text("AR_PK").chars(9), "客戶編號", main.edit("CUSTNO").chars(11),
+                   main.text("CUSTNAMES"), "請款日", main.date("MADT"), "請款期間",
+                   main.edit("ARRMK").chars(24), shared.BtnSumSales, main.edit("SALESAMT").chars(13)},
+               shared.adjustments(),
+               Row{"發票號碼", main.edit("INVONO").chars(13), "發票抬頭", main.edit("INVONAME"), "發票統編",
+                   main.edit("INVOID").chars(10), "發票金額", main.edit("INVOAMT").chars(13), BtnSetTaxAmt,
+                   main.edit("TAX").chars(13)},
+               Row{"備註", shared.DBEdit9, "應收合計(銷貨金額+加項-減項)", main.text("ARAMT").chars(13)},
+               Row{"傳票日", main.text("LEGDT").chars(11), "累計應收金額", main.text("SELARAMT").chars(13),
+                   "累計已收", main.text("TTLSELPAY").chars(13), Stretch{}, "已收金額",
+                   main.text("TTLPAY").chars(13), "本期應收餘額", main.text("SUMTTL").chars(13)}});
 }
 
 void BillingDesign::designCommission() {
@@ -164,17 +164,17 @@ void SettlementDesign::designHeader(BundleDesign& shared) {
     const Bound main(form, form.qMain);
     shared.BtnSumSales.setCaption("進貨金額");
     form.qMain.declare("ARRMK1", "備註");
-    form.Ts1.setContent(Column{
-        Row{"結算單號", main.text("AR_PK").chars(9), "廠商編號", main.edit("CUSTNO").chars(11),
-            main.text("CUSTNAMES"), "結算日", main.date("MADT"), "結帳單期間", main.edit("ARRMK").chars(24),
-            shared.BtnSumSales, main.edit("SALESAMT").chars(13)},
-        shared.adjustments(),
-        Row{"發票號碼", main.edit("INVONO").chars(13), "備註 雙擊:結案", shared.DBEdit9, "應付合計",
-            main.text("ARAMT").chars(13), "TAX額", main.edit("TAX").chars(13)},
-        Row{"入貨(成本)科目編號", main.text("APACCNO").chars(9), "月數", main.text("APMONTH").chars(3), "日",
-            main.text("APDATE").chars(3), "傳票-應付日期", main.text("legApDate").chars(11), "轉傳票日",
-            main.text("INVODT").chars(11), Stretch{}, "已沖帳金額", main.text("TTLPAY").chars(13), "應付總計",
-            main.text("SUMTTL").chars(13)}});
+    form.Ts1.setContent(
+        Column{Row{"結算單號", main.text("AR_PK").chars(9), "廠商編號", main.edit("CUSTNO").chars(11),
+                   main.text("CUSTNAMES"), "結算日", main.date("MADT"), "結帳單期間",
+                   main.edit("ARRMK").chars(24), shared.BtnSumSales, main.edit("SALESAMT").chars(13)},
+               shared.adjustments(),
+               Row{"發票號碼", main.edit("INVONO").chars(13), "備註 雙擊:結案", shared.DBEdit9, "應付合計",
+                   main.text("ARAMT").chars(13), "TAX額", main.edit("TAX").chars(13)},
+               Row{"入貨(成本)科目編號", main.text("APACCNO").chars(9), "月數", main.text("APMONTH").chars(3),
+                   "日", main.text("APDATE").chars(3), "傳票-應付日期", main.text("legApDate").chars(11),
+                   "轉傳票日", main.text("INVODT").chars(11), Stretch{}, "已沖帳金額",
+                   main.text("TTLPAY").chars(13), "應付總計", main.text("SUMTTL").chars(13)}});
 }
 
 } // namespace zumis

@@ -77,8 +77,8 @@ public:
     Edit& Ed11Custno = form.add<Edit>("Ed11Custno").chars(14);
     Combo& Cb11Sales = form.add<Combo>("Cb11Sales").chars(10);
     PeriodChoice feePeriod{form.add<RadioGroup>("RG11YmOrDt", "", QStringList{"帳期", "出貨日"}),
-                           form.add<Spin>("SPMn111"), form.add<Spin>("SPMn112"), form.add<DatePicker>("Dt111"),
-                           form.add<DatePicker>("Dt112")};
+                           form.add<Spin>("SPMn111"), form.add<Spin>("SPMn112"),
+                           form.add<DatePicker>("Dt111"), form.add<DatePicker>("Dt112")};
 
 private:
     void designHeader(BundleDesign& shared);

@@ -32,7 +32,8 @@ PaymentListDesign::PaymentListDesign(EditFormDesign& form) : form(form) {
 }
 
 CashBookDesign::CashBookDesign(EditFormDesign& form, PaymentListDesign& list) : form(form) {
-    form.qDtl.setSql("select sum(pd.cashin-pd.cashamt) as opening from jpkshippayd pd where pd.paydt < :pay1dt");
+    form.qDtl.setSql(
+        "select sum(pd.cashin-pd.cashamt) as opening from jpkshippayd pd where pd.paydt < :pay1dt");
     form.qDtl.readOnly = true;
     designRows(list);
     designCheques();
@@ -41,9 +42,10 @@ CashBookDesign::CashBookDesign(EditFormDesign& form, PaymentListDesign& list) : 
 
 void CashBookDesign::designRows(PaymentListDesign& list) {
     form.TabNewQy.setCaption("收支紀錄");
-    form.PnQry.setContent(Column{Row{"收支期間", list.Dt01, "～", list.Dt02, "收支備註", form.QQ1, "入帳銀行",
-                                     CB0ColeBank, "收支類別", Ed0PayType, Stretch{}},
-                                 Row{form.La0, Stretch{}, "對切分錄科目", EdToAccno, CBTtl, BtnCashToLeg, DtLeg}});
+    form.PnQry.setContent(
+        Column{Row{"收支期間", list.Dt01, "～", list.Dt02, "收支備註", form.QQ1, "入帳銀行", CB0ColeBank,
+                   "收支類別", Ed0PayType, Stretch{}},
+               Row{form.La0, Stretch{}, "對切分錄科目", EdToAccno, CBTtl, BtnCashToLeg, DtLeg}});
     list.DBGMain.hinted("現金流水帳")
         .design({{"PAYDT", "日期", 11},
                  {"PAYTYPE", "收支類別", 11},
@@ -64,8 +66,8 @@ void CashBookDesign::designRows(PaymentListDesign& list) {
 
 void CashBookDesign::designCheques() {
     qSaChk.setOrder("pd.checkdt, pd.paydt, pd.pk_shippay");
-    PnCheques.setContent(Row{"票據到期日", Dt11, "～", Dt12, "票號", Ed1Chkno, "入帳銀行", CB1ColeBank, CBOnlyUnPay,
-                             Stretch{}, BtnChkPay});
+    PnCheques.setContent(Row{"票據到期日", Dt11, "～", Dt12, "票號", Ed1Chkno, "入帳銀行", CB1ColeBank,
+                             CBOnlyUnPay, Stretch{}, BtnChkPay});
     DBGSel.hinted("票據查詢")
         .design({{"CHECKDT", "到期日", 11},
                  {"CHECKCRLDT", "兌現日", 11},
@@ -85,14 +87,16 @@ void CashBookDesign::designCheques() {
 void CashBookDesign::designHelp() {
     form.Ts1.setCaption("使用說明");
     putLast(form.Ts1);
-    form.Ts1.setContent(form.add<Memo>("MmHelp",
-                                       "1. 出貨單沖帳、進貨單付款及請款、結算所收付的現金會自動列在[收支紀錄]，其他收支請按[新增]輸入。\n"
-                                       "2. 每筆紀錄只能輸入實收現金或實付現金其中之一；沖帳紀錄請回沖帳畫面刪除。\n"
-                                       "3. 支票到期時，在[1票據查詢及兌現]勾選後按兌現，會以到期日產生收支紀錄。\n"
-                                       "4. 拋轉傳票：先查詢期間，輸入對切分錄科目(現金或銀行存款)，再按[拋轉傳票]。\n"
-                                       "    只有填了科目編號的紀錄會轉出；勾選[彙總對切]時，對切科目的收入與支出各只列一筆。\n"
-                                       "5. 同一期間重複拋轉會產生重複的傳票。")
-                            .readOnly());
+    form.Ts1.setContent(
+        form.add<Memo>(
+                "MmHelp",
+                "1. 出貨單沖帳、進貨單付款及請款、結算所收付的現金會自動列在[收支紀錄]，其他收支請按[新增]輸入。\n"
+                "2. 每筆紀錄只能輸入實收現金或實付現金其中之一；沖帳紀錄請回沖帳畫面刪除。\n"
+                "3. 支票到期時，在[1票據查詢及兌現]勾選後按兌現，會以到期日產生收支紀錄。\n"
+                "4. 拋轉傳票：先查詢期間，輸入對切分錄科目(現金或銀行存款)，再按[拋轉傳票]。\n"
+                "    只有填了科目編號的紀錄會轉出；勾選[彙總對切]時，對切科目的收入與支出各只列一筆。\n"
+                "5. 同一期間重複拋轉會產生重複的傳票。")
+            .readOnly());
 }
 
 ChequeRegisterDesign::ChequeRegisterDesign(EditFormDesign& form, PaymentListDesign& list) : form(form) {
@@ -100,9 +104,9 @@ ChequeRegisterDesign::ChequeRegisterDesign(EditFormDesign& form, PaymentListDesi
     form.TabNewQy.setCaption("紀錄查詢");
     putLast(form.Ts1);
     form.Ts1.setShown(false);
-    form.PnQry.setContent(Column{
-        Row{RG0Dt, list.Dt01, "～", list.Dt02, RGChkArAp, "支票備註", form.QQ1, Stretch{}, form.La0},
-        Row{"代收銀行+帳號", CBColeBank, "收支類別", CBPayType, Grow{addBankListNote(form)}}});
+    form.PnQry.setContent(
+        Column{Row{RG0Dt, list.Dt01, "～", list.Dt02, RGChkArAp, "支票備註", form.QQ1, Stretch{}, form.La0},
+               Row{"代收銀行+帳號", CBColeBank, "收支類別", CBPayType, Grow{addBankListNote(form)}}});
     list.DBGMain.hinted("支票清單")
         .design({{"PAYDT", "收(開)票日", 11},
                  {"PAYTYPE", "收支類別", 10},

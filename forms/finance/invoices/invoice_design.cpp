@@ -72,8 +72,8 @@ void InvoiceDesign::designInvoice() {
     form.Ts1.setContent(Column{
         Fields{{"發票號碼", main.text("INVONO").chars(14), "日期", main.date("INVODT"), "目前最後日期",
                 main.text("MAXDT").chars(11), "類別", DBRadioGroup1},
-               {"客戶編號", main.edit("CUSTNO").chars(14), "買受人編號", main.edit("RCVNO").chars(12), "買受人抬頭",
-                main.edit("RCVNAME")},
+               {"客戶編號", main.edit("CUSTNO").chars(14), "買受人編號", main.edit("RCVNO").chars(12),
+                "買受人抬頭", main.edit("RCVNAME")},
                {"出貨單號", main.edit("SHIPNO"), "電話", main.edit("INVOTEL"), "地址", main.edit("INVOADD")},
                {"發票公司", main.text("TAXNAME"), "發票備註", main.edit("INVORMK")}},
         Row{form.pndtl, Stretch{}, "金額", main.text("AMT").chars(13), "TAX", main.edit("TX").chars(11),
@@ -94,7 +94,8 @@ Item InvoiceDesign::keypad() {
         return Row{key(*digitKeys[first]), key(*digitKeys[first + 1]), key(*digitKeys[first + 2])};
     };
     EdNum.setAlignment(Qt::AlignRight);
-    return Column{EdNum, digits(7), digits(4), digits(1), Row{key(*digitKeys[0]), key(PNBS), key(PnEnter)}, Stretch{}};
+    return Column{EdNum,    digits(7), digits(4), digits(1), Row{key(*digitKeys[0]), key(PNBS), key(PnEnter)},
+                  Stretch{}};
 }
 
 Button& InvoiceDesign::addItemKey(const QString& itemName) {
@@ -109,8 +110,8 @@ Button& InvoiceDesign::addItemKey(const QString& itemName) {
 }
 
 void InvoiceDesign::designSearch(const Item& more) {
-    form.PnQry.setContent(Column{Row{"發票號碼", form.QQ1, "出貨單號", Ed0Shipno, "客戶編號", Ed0Custno, "發票月份",
-                                     SpYm, CbOnlyVaild, Stretch{}, form.La0},
+    form.PnQry.setContent(Column{Row{"發票號碼", form.QQ1, "出貨單號", Ed0Shipno, "客戶編號", Ed0Custno,
+                                     "發票月份", SpYm, CbOnlyVaild, Stretch{}, form.La0},
                                  more});
     DBGrid1.hinted("發票清單")
         .design({{"INVONO", "", 12},
@@ -129,9 +130,9 @@ void InvoiceDesign::designSearch(const Item& more) {
 }
 
 void InvoiceDesign::designLineSearch(DataSet& foundLines) {
-    PnLines.setContent(Column{
-        Row{"買受人抬頭", ED1RcvName, "買受人編號", ED1RcvId, "客戶編號", ED1Cuno, "品名", Ed1Itname, Stretch{}},
-        Row{"發票日期", Dt11, "～", Dt12, "類別", RG1Invostate, Stretch{}}});
+    PnLines.setContent(Column{Row{"買受人抬頭", ED1RcvName, "買受人編號", ED1RcvId, "客戶編號", ED1Cuno,
+                                  "品名", Ed1Itname, Stretch{}},
+                              Row{"發票日期", Dt11, "～", Dt12, "類別", RG1Invostate, Stretch{}}});
     Grid& grid = form.add<Grid>("DBGInvoRec", foundLines).hinted("發票紀錄");
     grid.design({{"INVODT", "日期", 11},
                  {"INVONO", "發票號碼", 12},
@@ -170,16 +171,21 @@ InvoiceBookDesign::InvoiceBookDesign(EditFormDesign& form, InvoiceDesign& shared
                      {"TAXAMT", Integer, 0, "稅額", mask::whole},
                      {"disNORmk", Text, 250, "作廢號碼"}});
     Grid& grid = form.add<Grid>("DBGMnInvo", MtmnInvo).hinted("發票申報紀錄");
-    TabMnRp.setContent(grid.design(
-        {{"invodt", "", 11}, {"no_s", "", 12}, {"NO_E", "", 12}, {"INVOAMT", "", 13}, {"TAXAMT"}, {"disNORmk", "", 40}}));
+    TabMnRp.setContent(grid.design({{"invodt", "", 11},
+                                    {"no_s", "", 12},
+                                    {"NO_E", "", 12},
+                                    {"INVOAMT", "", 13},
+                                    {"TAXAMT"},
+                                    {"disNORmk", "", 40}}));
 }
 
 CompanyInvoiceDesign::CompanyInvoiceDesign(EditFormDesign& form, InvoiceDesign& shared) : form(form) {
     form.qMain.setOrder("iv.taxname, iv.invono");
     form.qDtl["INVOAMT"].label = shared.MGrid.column("INVOAMT").title = "金額(批)";
     shared.MGrid.design(std::vector(shared.MGrid.columns()));
-    shared.designSearch(Row{"公司別", cb0TaxNamelist,
-                            Grow{form.add<Label>({}, "公司別選項請到常數檔編輯 [U_invos001]多公司發票選項").note()}});
+    shared.designSearch(
+        Row{"公司別", cb0TaxNamelist,
+            Grow{form.add<Label>({}, "公司別選項請到常數檔編輯 [U_invos001]多公司發票選項").note()}});
 }
 
 VatListDesign::VatListDesign(QueryFormDesign& form, db::Transaction& reading)

@@ -14,7 +14,8 @@ DocumentPaymentDesign::DocumentPaymentDesign(EditFormDesign& form, const Payment
     form.qMain.tag = 1000; // a settled document leaves the list when it is saved
     form.qMain.calculated("amtandtax", FieldType::Number);
     form.qMain.calculated("unPayAmt", FieldType::Number);
-    form.qDtl.setSql("select * from jpkshippayd where shipno = :shipno and shipno<>'' order by paydt, pk_shippay");
+    form.qDtl.setSql(
+        "select * from jpkshippayd where shipno = :shipno and shipno<>'' order by paydt, pk_shippay");
     form.qDtl.tag = 1;
     form.BtnAdd.hide();
     form.BtnDlt.hide();
@@ -56,8 +57,8 @@ void DocumentPaymentDesign::designDocuments(const std::vector<GridColumn>& more)
 void DocumentPaymentDesign::designEditPage(const QString& batchHelp, const QString& singleHelp,
                                            const Item& extra, const std::vector<GridColumn>& more) {
     const auto cheque = [&](const Item& title, const ChequeBoxes& boxes) {
-        return Row{"",       title,         "銀行", boxes.bank,  "票號", boxes.number,
-                   "到期日", boxes.dueDate, "備註", boxes.remark};
+        return Row{"",           title,    "銀行",        boxes.bank, "票號",
+                   boxes.number, "到期日", boxes.dueDate, "備註",     boxes.remark};
     };
     PNBatBln.setContent(Column{
         Row{Grow{form.add<Label>({}, batchHelp).note()}, LTtlamt},
@@ -73,7 +74,8 @@ void DocumentPaymentDesign::designEditPage(const QString& batchHelp, const QStri
 }
 
 void DocumentPaymentDesign::designPaymentSearch(const Item& extra, const std::vector<GridColumn>& more) {
-    PnPayments.setContent(Row{partner + "編號", Ed1CUNO, extra, "查詢期間", RGDT, dt11, "～", dt12, Stretch{}});
+    PnPayments.setContent(
+        Row{partner + "編號", Ed1CUNO, extra, "查詢期間", RGDT, dt11, "～", dt12, Stretch{}});
     Grid& grid = form.add<Grid>("DBGPayments", QPKPay).hinted(means.verb + "款明細");
     grid.design(joined(joined({{"CUSTNO", partner + "編號", 9},
                                {"CUSTNAMES", partner + "簡稱", 11},
@@ -125,7 +127,8 @@ CollectionDesign::CollectionDesign(EditFormDesign& form, DocumentPaymentDesign& 
     TabSheet2.setContent(Column{PnSales, Grow{grid}});
 }
 
-SupplierPaymentDesign::SupplierPaymentDesign(EditFormDesign& form, DocumentPaymentDesign& shared) : form(form) {
+SupplierPaymentDesign::SupplierPaymentDesign(EditFormDesign& form, DocumentPaymentDesign& shared)
+    : form(form) {
     form.qMain.setSql("finance/payments/receipts.sql");
     shared.PGDtl.setName("pag1");
     shared.TabPayDtl.setName("tab1");
