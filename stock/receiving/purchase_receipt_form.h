@@ -12,6 +12,7 @@ public:
     void BtnRfhClick() override;
 
 private:
+    void beforeCommit() override;
     void itemEntered(DataSet& item) override;
     void QDtlCalcFields() override;
     void takeOrderLine(const Record& orderLine) override;

@@ -167,6 +167,8 @@ TEST_F(PurchaseReceipts, AKitComesInAsItsComponentsAndSoDoItsCopies) {
     auto form =
         start().addLine({{"ITEMNO", "KIT"}, {"SHIPQTY", 5}}).editLine({{"SHIPQTY", 4}}).press("BtnSav");
     EXPECT_EQ(form.rows("QLoTdtl", "ITEMNO,IOQTY,UNITCOST"), QStringList({"BOLT|8|40", "NUT|12|9.6"}));
+    form.enter({{"SHIPDT", "2024/2/29"}}).press("BtnSav");
+    EXPECT_EQ(rows("select count(*) from jinitemiom where iodt = '2024-02-29'"), QStringList{"2"});
 
     boxes.type("複製筆數", "2").type("複製筆數", "many");
     form.enter({{"CBAutoItio", false}})
