@@ -38,6 +38,10 @@ void makeEditable(Query& set, const Handler& newRecord) {
     set.beforePost = [&set] { gpSetFieldDefaults(set); };
 }
 
+void QLotMNewRecord(DataSet& batch) {
+    batch["LOTNO"] = nextDocumentNo({}, "gn_LOTNO");
+}
+
 void addBatches(DataModule& module) {
     Query& batches = withPackingAndWeight(addSource(module, "QLotM", "batches"));
     labelFields(batches, {{"INITDT", "入貨日"},
@@ -48,7 +52,7 @@ void addBatches(DataModule& module) {
                           {"SUPPNO", "廠商編號"},
                           {"PK_FLOW", "桶號"},
                           {"QCLOTQTY", "驗收數量"}});
-    makeEditable(batches, [&batches] { batches["LOTNO"] = nextDocumentNo({}, "gn_LOTNO"); });
+    makeEditable(batches, [&batches] { QLotMNewRecord(batches); });
 
     withPackingAndWeight(addSource(module, "QWknoLot", "work_order_batches"));
     withPackingAndWeight(addSource(module, "QyLotIoDtl", "batch_movements"));

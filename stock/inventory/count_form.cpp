@@ -120,7 +120,8 @@ void TFInItInvChk::BtnAddItInvClick() {
 
 void TFInItInvChk::BtnSendToIoRecClick() {
     const auto showAllAgain = qScopeGuard([this] { qDtl.setFilter({}); });
-    if (!gfSetFilter(qDtl, "thisqty<>cucost"))
+    qDtl.setFilter("thisqty<>cucost");
+    if (qDtl.isEmpty())
         return gpWarning("沒有需要調整的品號庫存紀錄");
     mainWindow()
         .open<TFINItemioEdit>("FINItemioEdit")

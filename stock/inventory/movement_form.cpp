@@ -16,9 +16,7 @@ const QStringList shownItemFields{"ITNAME", "ITUNIT", "ITTHISQTY", "ITLASTQTY", 
 
 TFINItemioEdit::TFINItemioEdit()
     : TFA0("FINItemioEdit", "產品庫存調整作業"), MovementDesign(*this, FINDM().QInLotedit) {
-    qMain.declare("IOTYPE").onValidate = [this] {
-        qMain["IO"] = occursIn(qMain["IOTYPE"].text(), "O;D;K") ? -1 : 1;
-    };
+    qMain.declare("IOTYPE").onValidate = [this] { qMainIOTYPEValidate(); };
     qDtl.declare("ITEMNO").onValidate = [this] { qDtlITEMNOValidate(); };
     for (const char* name : {"INWT", "IOKG"})
         qDtl.declare(name).onValidate = [this] { qDtlINWTValidate(); };
@@ -50,6 +48,7 @@ void TFINItemioEdit::QMainBeforeOpen() {
 void TFINItemioEdit::QMainAfterScroll() {
     TFA0::QMainAfterScroll();
     gpOpenQuery(qDtl, {qMain["M_ITEMIONO"]});
+    DBText2.setVisible(!qMain["IORMK2"].isEmpty());
     BtnTranToIoQty.setVisible(session().gbIoApproval && qMain["IORMK2"].isEmpty());
 }
 
@@ -57,6 +56,10 @@ void TFINItemioEdit::QMainNewRecord() {
     TFA0::QMainNewRecord();
     qMain["IODT"] = today();
     qMain["IOTYPE"] = "K";
+}
+
+void TFINItemioEdit::qMainIOTYPEValidate() {
+    qMain["IO"] = occursIn(qMain["IOTYPE"].text(), "O;D;K") ? -1 : 1;
 }
 
 // Every row key comes from the same generator, so its last four digits may come round within a month.
@@ -84,10 +87,13 @@ void TFINItemioEdit::qMainBeforePost() {
 
 // In the order of the items, so that two clerks who save at once take the items' locks in the same order.
 void TFINItemioEdit::beforeCommit() {
-    TR1.execute("update jinitemiom set io = :io, iodt = :iodt"
-                " where wkissuno = :wkissuno and iotype in ('O', 'R', 'J', 'K', 'D')"
-                "   and (io <> :io or iodt <> :iodt) order by itemno, itemiono",
-                {qMain["IO"], qMain["IODT"], qMain["M_ITEMIONO"]});
+    // As stored: a colleague may have changed the type or the date since the header was read.
+    for (const Record& header :
+         TR1.select("select io, iodt, m_itemiono from jinitemio where m_itemiono = ?", {qMain["M_ITEMIONO"]}))
+        TR1.execute("update jinitemiom set io = :io, iodt = :iodt"
+                    " where wkissuno = :wkissuno and iotype in ('O', 'R', 'J', 'K', 'D')"
+                    "   and (io <> :io or iodt <> :iodt) order by itemno, itemiono",
+                    header.values());
 }
 
 // The lines.

@@ -34,6 +34,7 @@ private:
 
     void startDocument(const QString& type, const QString& remark, QDate date);
     QString nextNumber();
+    void qMainIOTYPEValidate();
     void qDtlITEMNOValidate();
     void qDtlINWTValidate();
     void BtnTranToIoQtyClick();

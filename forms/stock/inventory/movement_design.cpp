@@ -30,10 +30,10 @@ void MovementDesign::designEditPage() {
                                   {"ITLASTQTY", "安全庫存數", 10, mask::number, shown},
                                   {"ITPLACE", "儲位", 8, shown}}));
     Label4.setForegroundRole(QPalette::PlaceholderText);
-    form.Ts1.setContent(Column{Fields{{"異動日", main.date("IODT"), "調整別", DBRadioGroup1, DBText1,
+    form.Ts1.setContent(Column{Fields{{"調整別", DBRadioGroup1, DBText1, "異動日", main.date("IODT"),
                                        "異動單號", main.edit("M_ITEMIONO").chars(16)},
-                                      {"參考編號", main.edit("REFNO").chars(18), "說明", main.edit("IORMK"),
-                                       "領料人員", main.edit("IOEMPNO").chars(16)}},
+                                      {"說明", main.edit("IORMK"), "參考編號", main.edit("REFNO"), "領料人員",
+                                       main.edit("IOEMPNO").chars(16)}},
                                Grow{DBGDtl}, Row{form.pndtl, Stretch{}, DBText2, BtnTranToIoQty},
                                Row{"條碼輸入", edbar, Label4, Stretch{}}});
 }
