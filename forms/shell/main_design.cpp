@@ -5,21 +5,28 @@
 namespace zumis {
 namespace {
 
-/// Keeps a widget as large as its parent without a layout, which would also manage its siblings.
-class ParentFiller : public QObject {
+/// Keeps a widget behind its siblings and as large as its parent. A layout would manage the siblings too.
+class Backdrop : public QObject {
 public:
-    explicit ParentFiller(QWidget& child) : QObject(&child), child_(child) {
-        child.parentWidget()->installEventFilter(this);
+    explicit Backdrop(QWidget& page) : QObject(&page), page_(page) {
+        page.parentWidget()->installEventFilter(this);
     }
 
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Resize)
-            child_.setGeometry(child_.parentWidget()->rect());
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != page_.parentWidget()) {
+            // The desk sends a form that is minimised to the very back.
+            if (event->type() == QEvent::ZOrderChange)
+                page_.lower();
+        } else if (event->type() == QEvent::ChildAdded) {
+            static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+        } else if (event->type() == QEvent::Resize) {
+            page_.setGeometry(page_.parentWidget()->rect());
+        }
         return false;
     }
 
 private:
-    QWidget& child_;
+    QWidget& page_;
 };
 
 } // namespace
@@ -55,7 +62,7 @@ MainDesign::MainDesign() : Window("FMain", "ZuMis") {
     WB.collapse();
     desk.setActivationOrder(QMdiArea::ActivationHistoryOrder);
     shortcuts.setParent(desk.viewport());
-    new ParentFiller(shortcuts);
+    new Backdrop(shortcuts);
 
     setCentralWidget(new QWidget);
     auto* grid = new QGridLayout(centralWidget());

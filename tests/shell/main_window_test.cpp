@@ -67,6 +67,7 @@ TEST_F(Desk, AFormIsOpenedOnceAndActivatedWheneverTheUserReturnsToIt) {
     FormDriver(customers).close();
     EXPECT_EQ(window().activeForm(), &suppliers.as<Form>());
     EXPECT_EQ(suppliers.as<Form>().size(), window().desk.size());
+    EXPECT_TRUE(suppliers.as<Form>().isAncestorOf(window().desk.childAt(200, 200)));
     EXPECT_EQ(session().gsCurComNo, "");
     EXPECT_EQ(window().WB.width(), 0);
     suppliers.picture("form_on_desk").close();
