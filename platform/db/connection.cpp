@@ -5,6 +5,8 @@
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 
+#include <csignal>
+
 namespace zumis::db {
 namespace {
 
@@ -70,6 +72,12 @@ void Connection::attach(const QString& name, const Account& account, bool create
     const QByteArray parameters = attachParameters(account, create);
     const auto* bytes = reinterpret_cast<const unsigned char*>(parameters.constData());
     const engine::Reference<Firebird::IProvider> provider(engine::master().getDispatcher());
+    // The client library takes these signals over to shut the engine down, and would leave the program
+    // running without it. Ending at once is safe: what is committed is on the disk.
+    const auto restoreSignals = qScopeGuard([] {
+        for (const int signal : {SIGINT, SIGTERM})
+            std::signal(signal, SIG_DFL);
+    });
     attachment_ = engine::call([&](auto* status) {
         return create ? provider->createDatabase(status, path.constData(), parameters.size(), bytes)
                       : provider->attachDatabase(status, path.constData(), parameters.size(), bytes);

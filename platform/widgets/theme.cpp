@@ -25,6 +25,20 @@ public:
         muted.palette.setColor(QPalette::Base, QColor(0xec, 0xef, 0xf3));
         QProxyStyle::drawPrimitive(element, &muted, painter, widget);
     }
+
+    // The stock icons of message boxes and their buttons look unlike ours.
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        return which == SP_MessageBoxQuestion ? icon("help")
+                                              : QProxyStyle::standardIcon(which, option, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons
+                   ? 0
+                   : QProxyStyle::styleHint(hint, option, widget, result);
+    }
 };
 
 QPalette calmPalette() {
