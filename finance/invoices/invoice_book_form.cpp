@@ -119,7 +119,10 @@ void TFAcInvoEdit::BtnToMnRpClick() {
         }
         day.post();
     });
-    PgCtl.setCurrentWidget(&TabMnRp); // its tab is never shown
+    // The set-up hides a page with such a caption for good, so the usual way to show it is closed.
+    PgCtl.setTabVisible(PgCtl.indexOf(&TabMnRp), true);
+    TabMnRp.activate();
+    TabMnRp.QWidget::setVisible(true);
 }
 
 } // namespace zumis

@@ -104,6 +104,7 @@ Button& InvoiceDesign::addItemKey(const QString& itemName) {
     key.setName("PNAddItname" + QString::number(itemKeys_.findChildren<QPushButton*>().size()));
     key.setFixedHeight(keyHeight);
     key.setFocusPolicy(Qt::NoFocus);
+    key.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     key.setPalette(QPalette(bgr(itemKeyColor)));
     itemKeys_.setContent(key);
     return key;

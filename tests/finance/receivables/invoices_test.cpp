@@ -75,6 +75,7 @@ TEST_F(Invoices, InvoicesAreIssuedVoidedAndSummedByDay) {
     EXPECT_THAT(print(form, "發票清單", "invoice-list"), HasSubstr("合計\t1,550\t77\t1,627"));
 
     form.get<Button>("BtnToMnRp").press();
+    EXPECT_TRUE(form.get<Grid>("DBGMnInvo").isVisible());
     EXPECT_THAT(form.rows("MtmnInvo", "no_s,NO_E,INVOAMT,TAXAMT,disNORmk"),
                 ElementsAre("AB00000050|AB00000052|1550|77| 051"));
     form.picture("invoice-return").enter({{"Ed1Itname", "加工%"}}).press("btnQy").picture("invoice-lines");
@@ -104,6 +105,8 @@ TEST_F(Invoices, AShipmentLeadsToItsInvoiceAndToItsReceivables) {
     shipment.press("BtnSendToInvoice");
     auto invoice = form("FAcInvoEdit");
     EXPECT_THAT(invoice.rows("qDtl", "INVOR1,INVOQTY,INVOPRICE,INVOAMT"), ElementsAre("BOLT|10|100|1000"));
+    boxes.expect("請先結束之前之發票編輯及列印作業");
+    EXPECT_THROW(shipment.get<Button>("BtnSendToInvoice").press(), Abort);
     invoice.press("BtnSav");
     EXPECT_EQ(used().last(), "AB00000051|1|2024/03/18|1000|50|12345675");
     form("FPkItShip").press("BtnSav").press("BtnChKar");
