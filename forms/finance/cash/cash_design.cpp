@@ -87,16 +87,15 @@ void CashBookDesign::designCheques() {
 void CashBookDesign::designHelp() {
     form.Ts1.setCaption("使用說明");
     putLast(form.Ts1);
-    form.Ts1.setContent(
-        form.add<Memo>(
-                "MmHelp",
-                "1. 出貨單沖帳、進貨單付款及請款、結算所收付的現金會自動列在[收支紀錄]，其他收支請按[新增]輸入。\n"
-                "2. 每筆紀錄只能輸入實收現金或實付現金其中之一；沖帳紀錄請回沖帳畫面刪除。\n"
-                "3. 支票到期時，在[1票據查詢及兌現]勾選後按兌現，會以到期日產生收支紀錄。\n"
-                "4. 拋轉傳票：先查詢期間，輸入對切分錄科目(現金或銀行存款)，再按[拋轉傳票]。\n"
-                "    只有填了科目編號的紀錄會轉出；勾選[彙總對切]時，對切科目的收入與支出各只列一筆。\n"
-                "5. 同一期間重複拋轉會產生重複的傳票。")
-            .readOnly());
+    Label& help = form.add<Label>(
+        {},
+        "1. 出貨單沖帳、進貨單付款及請款、結算所收付的現金會自動列在[收支紀錄]，其他收支請按[新增]輸入。\n"
+        "2. 每筆紀錄只能輸入實收現金或實付現金其中之一；沖帳紀錄請回沖帳畫面刪除。\n"
+        "3. 支票到期時，在[1票據查詢及兌現]勾選後按兌現，會以到期日產生收支紀錄。\n"
+        "4. 拋轉傳票：先查詢期間，輸入對切分錄科目(現金或銀行存款)，再按[拋轉傳票]。\n"
+        "    只有填了科目編號的紀錄會轉出；勾選[彙總對切]時，對切科目的收入與支出各只列一筆。\n"
+        "5. 同一期間重複拋轉會產生重複的傳票。");
+    form.Ts1.setContent(Column{help, Stretch{}});
 }
 
 ChequeRegisterDesign::ChequeRegisterDesign(EditFormDesign& form, PaymentListDesign& list) : form(form) {

@@ -63,9 +63,17 @@ void StatementDesign::designFields() {
     for (Query* lines : {&QShipdata, &QArDtl})
         lines->calculated("ctnstr", Text, "包裝");
 
-    for (const auto& [field, label] : {std::pair{"AMTUNRCV", "累計前期應收未收款"}, {"PREAR", "預收款(前期溢收)"},
-        {"S_MADT", "結料起算日"}, {"MTRAINV0", "前期存料"}, {"THISMTRAIO", "加本期入料"}, {"MTRAPRICE", "X結料單價"},
-        {"THISMTRAINV", "減本期結料"}, {"INCTN1", "入大桶"}, {"INCTN2", "入小桶"}, {"OUTCTN1", "出大桶"}, {"OUTCTN2", "出小桶"}})
+    for (const auto& [field, label] : {std::pair{"AMTUNRCV", "累計前期應收未收款"},
+                                       {"PREAR", "預收款(前期溢收)"},
+                                       {"S_MADT", "結料起算日"},
+                                       {"MTRAINV0", "前期存料"},
+                                       {"THISMTRAIO", "加本期入料"},
+                                       {"MTRAPRICE", "X結料單價"},
+                                       {"THISMTRAINV", "減本期結料"},
+                                       {"INCTN1", "入大桶"},
+                                       {"INCTN2", "入小桶"},
+                                       {"OUTCTN1", "出大桶"},
+                                       {"OUTCTN2", "出小桶"}})
         Qardata.declare(field, label);
     numbers(Qardata, "thismtrakg");
     numbers(QApdata, "Thismtrakg");
