@@ -530,6 +530,7 @@ TEST_F(Month, AFirmsFirstMonthAddsUp) {
     STEP(expectBalanceSheet)
 
     login();
+    dataSince = {2024, 3, 1};
     visitEveryForm("filled");
 
     STEP(closeTheMonth)

@@ -56,6 +56,23 @@ void checkLooks(Form& form) {
     }
 }
 
+/// Two date boxes side by side that belong to no record are a search's period. Those that begin later than
+/// `start` are made to begin then.
+void widenPeriods(Form& form, QDate start) {
+    std::vector<DatePicker*> pickers = form.all<DatePicker>();
+    std::erase_if(pickers, [](DatePicker* picker) {
+        return !picker->isVisible() || !picker->editable() || !picker->fieldName().isEmpty();
+    });
+    for (DatePicker* from : pickers) {
+        const QPoint beside = from->geometry().center() + QPoint(from->width() + 30, 0);
+        const auto isBeside = [&](DatePicker* to) {
+            return to->parent() == from->parent() && to->geometry().contains(beside);
+        };
+        if (from->date() > start && std::ranges::any_of(pickers, isBeside))
+            from->setDate(start);
+    }
+}
+
 void prepareQueries(ComponentOwner& owner) {
     for (Query* query : owner.all<Query>()) {
         if (query->sql().isEmpty() || !query->transaction().connection().connected())
@@ -106,14 +123,22 @@ void Tour::visitPages(FormDriver& driver, const QString& title) {
     const std::vector<Page*> pages = form.all<Page>();
     if (pages.empty())
         look();
+    const auto query = [&](Page& page) {
+        driver.showPage(page.name());
+        if (dataSince.isValid())
+            widenPeriods(form, dataSince);
+        if (form.find<Button>("btnQy") && driver.offers("btnQy") && page.pages().parentWidget() == &form)
+            driver.press("btnQy");
+    };
+    // The search comes first, so that the record's pages have something to show.
+    if (Page* search = form.find<Page>("TabNewQy"); search && driver.offers("TabNewQy"))
+        query(*search);
     for (Page* page : pages) {
         if (page->name().isEmpty())
             page->setName("Page" + QString::number(std::ranges::find(pages, page) - pages.begin()));
         if (!driver.offers(page->name()))
             continue;
-        driver.showPage(page->name());
-        if (form.find<Button>("btnQy") && driver.offers("btnQy") && page->pages().parentWidget() == &form)
-            driver.press("btnQy");
+        query(*page);
         look();
     }
 }

@@ -13,6 +13,8 @@ protected:
     /// build/pictures/, their names beginning with `title`.
     void visitEveryForm(const QString& title);
 
+    /// When set, each search's period is made to reach back to this day.
+    QDate dataSince;
     /// The starter formats that their forms would not print with what the database held.
     QStringList formatsRefused;
 
