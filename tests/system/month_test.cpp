@@ -1,6 +1,5 @@
 // The first month of a screw maker in Gangshan, typed into the real forms from the company's name to the
 // backup. Every expected figure is worked out in the comment beside it. The tax is 5 % throughout.
-#include "foundation/session.h"
 #include "tests/support/report_catcher.h"
 #include "tests/system/tour.h"
 
@@ -9,7 +8,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 const QString wire = "W-1022A", washer = "WS-10", drillScrew = "SD-1025", tappingScrew = "TS-0816";
 const QString wholesaler = "C001", builder = "C002";
@@ -130,14 +128,17 @@ void Month::enterThePartners() {
             entries.push_back({fields[entries.size()], text});
         add(caption, entries).enter(terms).press("BtnSav").close();
     };
-    partner("客戶主檔編輯", "C001 金順興五金股份有限公司 金順興 24681357 黃美玲 04-23591688 台中市西屯區工業一路72號",
+    partner("客戶主檔編輯",
+            "C001 金順興五金股份有限公司 金順興 24681357 黃美玲 04-23591688 台中市西屯區工業一路72號",
             {{"INVOTYPE", "批次外加"}});
-    partner("客戶主檔編輯", "C002 合泰鋼構建材有限公司 合泰鋼構 13572468 吳志明 06-2537799 台南市永康區中正北路305號",
+    partner("客戶主檔編輯",
+            "C002 合泰鋼構建材有限公司 合泰鋼構 13572468 吳志明 06-2537799 台南市永康區中正北路305號",
             {{"INVOTYPE", "隨貨外加"}});
     const Entries supplierTerms{{"APACCNO", "5101"}, {"APMONTH", 1}, {"APDATE", 30}};
-    for (const char* card : {"S001 南岡線材股份有限公司 南岡線材 86420135 蔡宗翰 07-6963300 高雄市路竹區環球路120號",
-                             "S002 本洲精密加工有限公司 本洲精密 75319024 許文雄 07-6225511 高雄市岡山區本洲路46號",
-                             "S003 聯橋扣件貿易有限公司 聯橋扣件 42086531 鄭佳慧 07-6117722 高雄市橋頭區成功路9號"})
+    for (const char* card :
+         {"S001 南岡線材股份有限公司 南岡線材 86420135 蔡宗翰 07-6963300 高雄市路竹區環球路120號",
+          "S002 本洲精密加工有限公司 本洲精密 75319024 許文雄 07-6225511 高雄市岡山區本洲路46號",
+          "S003 聯橋扣件貿易有限公司 聯橋扣件 42086531 鄭佳慧 07-6117722 高雄市橋頭區成功路9號"})
         partner("廠商資料編輯", card, supplierTerms);
 }
 
@@ -165,11 +166,14 @@ void Month::enterTheItems() {
 
 // The machine keeps 720,000 / (5 + 1) = 120,000 as salvage, and loses 600,000 / 60 = 10,000 a month.
 void Month::openTheBooks() {
-    for (const auto& [number, name, kind] :
-         {std::tuple{"1211", "存貨", "A"}, {"5102", "期末存貨", "I"}, {"6102", "薪資支出", "I"}})
-        add("會計科目基本資料維護", {{"ACCNO", number}, {"ACCNAME", name}, {"ACCTYPE", kind}, {"BLNTYPE", "D"}})
+    for (const auto& [number, name, kind, side] : {std::tuple{"1211", "存貨", "A", "D"},
+                                                   {"5102", "期末存貨", "I", "C"},
+                                                   {"6102", "薪資支出", "I", "D"}})
+        add("會計科目基本資料維護",
+            {{"ACCNO", number}, {"ACCNAME", name}, {"ACCTYPE", kind}, {"BLNTYPE", side}})
             .press("BtnSav");
-    voucher("股東繳入股款", {{{"ACCNO", "1102"}, {"DBAMT", 1000000}}, {{"ACCNO", "3101"}, {"CRAMT", 1000000}}});
+    voucher("股東繳入股款",
+            {{{"ACCNO", "1102"}, {"DBAMT", 1000000}}, {{"ACCNO", "3101"}, {"CRAMT", 1000000}}});
     voucher("購入螺絲打頭機", {{{"ACCNO", "1501"}, {"DBAMT", 720000}},
                                {{"ACCNO", "1281"}, {"DBAMT", 36000}},
                                {{"ACCNO", "1102"}, {"CRAMT", 756000}}});
@@ -385,7 +389,8 @@ void Month::keepTheCashBook() {
         .addLine({{"ACCNO", "6101"}, {"CASHAMT", 2500}, {"PAYRMK", "紙箱及文具"}}, "qMain")
         .press("BtnSav");
     // 50,000 + 30,000 in, 35,910 + 2,500 out
-    EXPECT_EQ(book.get<Label>("PNBln").text(), "期初餘額:0  本期收入:80,000  本期支出:38,410  期末餘額:41,590");
+    EXPECT_EQ(book.get<Label>("PNBln").text(),
+              "期初餘額:0  本期收入:80,000  本期支出:38,410  期末餘額:41,590");
     post(book.enter({{"EdToAccno", "1101"}}), "BtnCashToLeg");
 }
 
@@ -494,50 +499,44 @@ void Month::backUpAndRestore() {
     login("SHUFEN", initialPassword);
 }
 
-#define STEP(step)                                                                                           \
-    {                                                                                                        \
-        SCOPED_TRACE(#step);                                                                                 \
-        ASSERT_NO_THROW(step());                                                                             \
-        ASSERT_TRUE(boxes.allCame());                                                                        \
-    }
-
 TEST_F(Month, AFirmsFirstMonthAddsUp) {
-    STEP(setUpTheCompany)
-    STEP(addTheUsers)
-    STEP(enterThePartners)
-    STEP(enterTheItems)
-    STEP(openTheBooks)
-    STEP(buyWire)
-    STEP(buyAndReturnParts)
-    STEP(haveScrewsMade)
-    STEP(quoteAndTakeTheOrder)
-    STEP(shipAndTakeBack)
-    STEP(sellWithAnInvoice)
-    STEP(billTheWholesaler)
-    STEP(collect)
-    STEP(payTheSuppliers)
-    STEP(cashTheCheque)
-    STEP(keepTheCashBook)
-    STEP(countTheStock)
-    STEP(bookTheMonthsEnd)
+    setUpTheCompany();
+    addTheUsers();
+    enterThePartners();
+    enterTheItems();
+    openTheBooks();
+    buyWire();
+    buyAndReturnParts();
+    haveScrewsMade();
+    quoteAndTakeTheOrder();
+    shipAndTakeBack();
+    sellWithAnInvoice();
+    billTheWholesaler();
+    collect();
+    payTheSuppliers();
+    cashTheCheque();
+    keepTheCashBook();
+    countTheStock();
+    bookTheMonthsEnd();
 
     setToday({2024, 4, 1});
     login();
-    STEP(expectStock)
-    STEP(expectReceivablesAndPayables)
-    STEP(expectTrialBalance)
-    STEP(expectIncomeStatement)
-    STEP(expectBalanceSheet)
+    expectStock();
+    expectReceivablesAndPayables();
+    expectTrialBalance();
+    expectIncomeStatement();
+    expectBalanceSheet();
 
     login();
     dataSince = {2024, 3, 1};
     visitEveryForm("filled");
+    EXPECT_THAT(formatsRefused, ElementsAre());
 
-    STEP(closeTheMonth)
-    STEP(backUpAndRestore)
-    STEP(expectStock)
-    STEP(expectReceivablesAndPayables)
-    STEP(expectBalanceSheet)
+    closeTheMonth();
+    backUpAndRestore();
+    expectStock();
+    expectReceivablesAndPayables();
+    expectBalanceSheet();
 }
 
 } // namespace

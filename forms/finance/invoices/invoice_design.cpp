@@ -9,6 +9,7 @@ namespace zumis {
 using namespace ui;
 
 namespace {
+constexpr int keyWidth = 60;
 constexpr int keyHeight = 40;
 constexpr int itemKeyColor = 13158398;
 } // namespace
@@ -85,8 +86,7 @@ Item InvoiceDesign::keypad() {
     for (int digit = 0; digit <= 9; ++digit)
         digitKeys.push_back(&form.add<Button>("PNN_" + QString::number(digit), QString::number(digit)));
     const auto key = [](Button& button) -> Button& {
-        button.setFixedHeight(keyHeight);
-        button.setMinimumWidth(keyHeight);
+        button.setFixedSize(keyWidth, keyHeight);
         button.setFocusPolicy(Qt::NoFocus);
         return button;
     };
