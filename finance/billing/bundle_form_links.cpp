@@ -28,9 +28,13 @@ qint64 BundleForm::linkCount(const Value& shipNo) {
     return TR1.scalar("select count(*) from jarhisd where fk_str = ?", {shipNo}).integer();
 }
 
-// The list is as old as its last search.
+// The list is as old as its last search: a document may have been linked, paid or deleted since.
 Records BundleForm::stillWaiting(Records documents) {
-    std::erase_if(documents, [&](const Record& document) { return linkCount(document["SHIPNO"]) > 0; });
+    std::erase_if(documents, [&](const Record& document) {
+        const Value& shipNo = document["SHIPNO"];
+        return linkCount(shipNo) > 0 ||
+               TR1.select("select 1 from jpkshipm where shipno = ? and cutamt4 = 0", {shipNo}).empty();
+    });
     return documents;
 }
 

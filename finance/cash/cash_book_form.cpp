@@ -11,6 +11,15 @@ namespace {
 constexpr int cashedColor = 14936257;
 const QString voucherTag = "Cashbln";
 
+/// Refuses a cheque that was cashed or deleted since the list was read, and keeps others from doing so now.
+void lockCheque(db::Transaction& transaction, DataSet& cheque) {
+    transaction.start();
+    const Value cashed = transaction.scalar(
+        "select checkcrldt from jpkshippayd where pk_shippay = ? with lock", {cheque["PK_SHIPPAY"]});
+    if (cashed.isNull() || cashed.date() != cheque["CHECKCRLDT"].date())
+        refuse("支票 " + cheque["CHECKNO"].text() + " 已被兌現或刪除 請重新查詢");
+}
+
 } // namespace
 
 TFAcCashBln::TFAcCashBln()
@@ -118,6 +127,7 @@ void TFAcCashBln::BtnChkPayClick() {
     auto undo = qScopeGuard([this] { RollbackEdit(); });
     for (const Bookmark cheque : cheques) {
         qSaChk.goToBookmark(cheque);
+        lockCheque(TR1, qSaChk);
         addRowForCheque();
         cashCheque(qSaChk);
     }

@@ -103,6 +103,15 @@ TEST_F(Bundles, OfTwoClerksOnlyTheFirstBillsAShipment) {
     EXPECT_THAT(bundles(), ElementsAre("C1|100|100|5|0"));
 }
 
+TEST_F(Bundles, AShipmentCollectedSinceTheSearchIsNotBilled) {
+    document("OD1", "C1", 100, 0);
+    document("OD2", "C1", 200, 0);
+    auto form = waitingShipments();
+    open("出貨單沖帳作業").goTo("qMain", {{"SHIPNO", "OD1"}}).addLine({}).press("BtnSav");
+    form.press("BtnAllToCuAr").press("BtnSav");
+    EXPECT_THAT(bundles(), ElementsAre("C1|200|200|10|1"));
+}
+
 TEST_F(Bundles, SettlementsOfABatchAreOneEdit) {
     document("PI1", "S1", 6000, 0);
     document("PI2", "S1", 4000, 0);

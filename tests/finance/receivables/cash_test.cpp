@@ -73,6 +73,18 @@ TEST_F(Cash, TickedChequesBecomeCashRowsForThoseWhoMayAdd) {
     EXPECT_THAT(cashed(), ElementsAre("K1", "K3"));
 }
 
+TEST_F(Cash, AChequeCashedSinceTheSearchStopsTheWholeBatch) {
+    threeCheques();
+    auto form = open("現金流水帳").showPage("TabSheet1").enter({{"Dt12", "2024/3/31"}}).press("btnQy");
+    form.tick("DBGSel", {{"CHECKNO", "K1"}}).tick("DBGSel", {{"CHECKNO", "K2"}});
+    execute("update jpkshippayd set checkcrldt = checkdt where checkno = 'K2'");
+    boxes.expect("支票 K2 已被兌現或刪除 請重新查詢");
+    form.press("BtnChkPay");
+    EXPECT_THAT(cashed(), ElementsAre("K2"));
+    EXPECT_THAT(rows("select cashin from jpkshippayd where cashin <> 0"), IsEmpty());
+    EXPECT_FALSE(form.offers("BtnSav"));
+}
+
 TEST_F(Cash, ChequesAreMarkedAsCashedAllOrNone) {
     threeCheques();
     auto form = open("帳務票據兌現作業").press("BtnChkPay").enter({{"RG0Type", 1}});
