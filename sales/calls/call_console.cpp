@@ -4,6 +4,7 @@
 #include "foundation/data/shared_data.h"
 #include "foundation/main_window.h"
 #include "foundation/routines.h"
+#include "sales/documents/line_entry.h"
 #include "sales/partners/partner_form.h"
 #include "sales/shipping/shipment_form.h"
 
@@ -160,7 +161,7 @@ void TFSaTelCsCenter::BtnSel2ShipClick() {
     QStringList taken; // the history lists an item once for each description that it was shipped under
     for (const Record& item : items) {
         const QString number = item["ITEMNO"].text();
-        if (number == "*") // a line of free text has no other name
+        if (isFreeText(number)) // a line of free text has no other name
             lines.push_back({{"ITEMNO", number}, {"WKDESC1", item["WKDESC1"]}, {"SHIPQTY", 1}});
         else if (!taken.contains(number))
             lines.push_back({{"ITEMNO", number}, {"ITNAME", item["ITNAME"]}, {"SHIPQTY", 1}});

@@ -149,6 +149,9 @@ QString GoodsForm::nextNumber() const {
 }
 
 void GoodsForm::qMainBeforePost() {
+    // It would move stock without ever appearing in a partner's accounts or in the records.
+    if (const Field& partner = qMain["CUSTNO"]; partner.isEmpty())
+        refuse("請輸入 " + partner.displayLabel() + " 之值");
     if (qMain["SHIPNO"].isEmpty())
         qMain["SHIPNO"] = nextNumber();
     TFA0::qMainBeforePost();

@@ -18,8 +18,12 @@ Currency lastPriceOf(DataSet& header, DataSet& item) {
 } // namespace
 
 DataSet& takePartner(DataSet& header, const QStringList& fields) {
-    FDmPuB().LookupCust(header["CUSTNO"].text(), &header["CUSTNAMES"]);
     DataSet& partner = FDmPuB().qCudata;
+    if (!FDmPuB().LookupCust(header["CUSTNO"].text(), &header["CUSTNAMES"])) {
+        // The number was cleared, and the shared query still holds whoever was looked up last.
+        partner.close();
+        header["CUSTNAMES"].clear();
+    }
     for (const QString& name : fields)
         header[name] = partner[name];
     return partner;

@@ -35,7 +35,7 @@ TFSaItemEdit::TFSaItemEdit()
         copyAsNew({.keyField = "ITEMNO",
                    .details = {&qDtl},
                    .keep = {"ITUNIT", "UNITCTN", "PCUNIT", "U_RATIO"},
-                   .leaveOut = {"IOQTY_WAITING"}});
+                   .leaveOut = {"IOQTY_WAITING", "LASTSUPPNO", "LASTSALECUSTNO"}});
     };
     BtnUdItnoToPictDesc.onClick = [this] { BtnUdItnoToPictDescClick(); };
     BtnOpenCuCsv.onClick = [this] { gfOpenCsvFile(MtCsv); };

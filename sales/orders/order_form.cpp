@@ -156,6 +156,8 @@ void OrderForm::BtnCopyAddClick() {
     copyAsNew({.keyField = "orderno",
                .newKey = qMain.isEmpty() ? QString() : nextNumber(),
                .details = {&qDtl},
+               // Entering the partner would put its standing data in their place.
+               .keep = {"CUSTPO", "OMCUCONTACT", "OMPACKING", "SM_T1", "SM_T2", "SM1", "SM2", "SMCNO"},
                .leaveOut = {"SHIPEDQTY", "INEDQTY", "TTLIOQTY"}});
 }
 

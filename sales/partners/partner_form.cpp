@@ -67,7 +67,7 @@ void PartnerForm::QDtlNewRecord() {
 }
 
 void PartnerForm::BtnCopyAddClick() {
-    copyAsNew({.keyField = "custno", .keep = {"CUSTTYPE", "CUSTPAY", "INVOTYPE"}});
+    copyAsNew({.keyField = "custno", .keep = {"CUSTNAMES", "CUSTTYPE", "CUSTPAY", "INVOTYPE"}});
 }
 
 } // namespace zumis

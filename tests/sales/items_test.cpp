@@ -68,9 +68,11 @@ TEST_F(Items, AnItemIsEnteredWithItsComponentsAndPartNumbersAndCopied) {
         .picture("item");
     form.showPage("2說明").picture("item-units").showPage("3成本").picture("item-costs");
 
-    form.goTo("qMain", {{"ITEMNO", "KIT"}});
+    execute("update jsaitemm set lastsuppno = 'S1', lastsalecustno = 'C1' where itemno = 'KIT'");
+    form.submit("QQ1", "%").goTo("qMain", {{"ITEMNO", "KIT"}});
     boxes.type("品號", "kit2");
     form.press("BtnCopyAdd").press("BtnSav");
+    EXPECT_EQ(scalar("select lastsuppno || lastsalecustno from jsaitemm where itemno = 'KIT2'"), "");
     EXPECT_THAT(rows("select itemno, pictno, descno, itunit, ordunit, unitctn, itprice from jsaitemm"
                      " where itemno like 'KIT%' order by 1"),
                 ElementsAre("KIT|D-7|KIT|SET|BOX|12|35", "KIT2|KIT2|KIT2|SET|BOX|12|35"));

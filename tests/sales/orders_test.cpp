@@ -73,6 +73,7 @@ TEST_F(Orders, WrongEntriesAreRefused) {
 TEST_F(Orders, ACopyKeepsKindCurrencyAndRateButIsNewAndOpen) {
     auto form =
         startOrder().enter({{"ORDTYPE", "QU"}, {"CURR", "USD"}, {"EX_RATIO", 31.5_c}, {"RPMEMO", "FOB"}});
+    form.enter({{"OMPACKING", "二廠"}, {"OMCUCONTACT", "林課長"}});
     form.addLine({{"ITEMNO", "BOLT"}, {"ORDQTY", 7}, {"ORDUNIT", "BOX"}, {"ORDPRICE", 0.8_c}})
         .press("BtnSav");
     execute("update jsaorderd set ordfn = 'Y'");
@@ -85,6 +86,7 @@ TEST_F(Orders, ACopyKeepsKindCurrencyAndRateButIsNewAndOpen) {
             " from jsaorderm natural join (select orderno, ordqty, ordunit, ordprice, ordfn from jsaorderd) d"
             " where orderno = 'QU24040002'"),
         QStringList("2024/04/02|QU|USD|31.5|FOB|7|BOX|0.8|N"));
+    EXPECT_EQ(rows("select distinct ompacking, omcucontact from jsaorderm"), QStringList("二廠|林課長"));
 }
 
 TEST_F(Orders, LinesAreSearchedSummedAndClosedWithTheRightToDoSo) {

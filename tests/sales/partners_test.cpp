@@ -46,6 +46,16 @@ TEST_F(Partners, ACustomerIsAddedChangedFoundCopiedAndDeleted) {
     EXPECT_EQ(scalar("select count(*) from jmisparad where paramname = 'Delete Rec'"), 1);
 }
 
+TEST_F(Partners, TheContactLogLeadsToItsCustomerWhoGetsAnInvoiceSetting) {
+    auto form = open(customers).press("BtnAdd").enter({{"CUSTNO", "C7"}});
+    form.addLine({{"TELRMK", "詢問交期"}}).press("BtnSav");
+    form.submit("QQ1", "C1").showPage("2通聯記錄查詢").submit("Ed2TelRmk", "%交期").press("Btn1goto");
+    form.enter({{"CbTaxChoose", "永豐"}}).get<RadioGroup>("RgEinvoType").setIndex(1);
+    form.press("BtnAddEinvoSetup").press("BtnSav");
+    EXPECT_EQ(rows("select custno, custcontact, telrmk, cudrmk from jsacustdtel where tp_cud = '[CUSETUP]'"),
+              QStringList("C7|[發票歸屬]|永豐|[REC]"));
+}
+
 TEST_F(Partners, ARefusedKeyCanBeCorrectedAndTouchesNobodyElse) {
     auto form = open(customers).press("BtnAdd");
     boxes.expect("母公司編號錯誤")

@@ -67,6 +67,19 @@ TEST_F(Shipments, AReturnBringsStockBackAndSwapsTheVouchersSides) {
     EXPECT_EQ(voucher(), QStringList({"1141|0|1050", "4101|1000|0", "2281|50|0"}));
 }
 
+TEST_F(Shipments, NothingIsShippedToNobody) {
+    // Nobody has created the walk-in customer, so the first scan starts a document without one.
+    boxes.expect("客戶編號錯誤").expect("請輸入 客戶編號 之值");
+    auto ship = shipments().submit("EDBar", "BOLT").submit("EDBar", "BOLT");
+
+    ship.enter({{"CUSTNO", "C1"}}).enter({{"CUSTNO", ""}});
+    for (const char* field : {"CUSTNAMES", "EXITNAME", "SHIPDVADD"})
+        EXPECT_EQ(ship.set("qMain")[field].text(), "") << field;
+    ship.enter({{"CUSTNO", "C1"}}).submit("EDBar", "BOLT").press("BtnSav");
+    EXPECT_EQ(rows("select shipno, custno, exitname from jpkshipm"),
+              QStringList("OD24030001|C1|大同機械股份有限公司"));
+}
+
 TEST_F(Shipments, TotalsFollowTheInvoiceMethod) {
     auto ship = start()
                     .addLine({{"ITEMNO", "BOLT"}, {"SHIPQTY", 3}, {"SHIPPRICE", 336.5_c}})
@@ -240,6 +253,31 @@ TEST_F(Shipments, RecordsAreListedSummedAndPickedFrom) {
         .press("BtnSelToItemTtl");
     EXPECT_EQ(form("FPkShipItemSt").picture("shipment-summary").rows("MtPkItem", "ITEMNO,SHIPQTY"),
               QStringList({"BOLT|5", "NUT|11"}));
+    EXPECT_EQ(form("FPkShipItemSt").get<Combo>("CBCuname").text(), "大同機械股份有限公司");
+}
+
+TEST_F(Shipments, MaintenanceThatFallsDueIsFoundAndOrderedFromTheHistory) {
+    addItem("CARE", "靜電機保養", 900);
+    execute("update jsacustm set apdate = 30 where custno = 'C1'");
+    auto ship = start()
+                    .addLine({{"ITEMNO", "CARE"}, {"SHIPQTY", 1}})
+                    .addLine({{"ITEMNO", "BOLT"}, {"SHIPQTY", 1}})
+                    .press("BtnSav");
+    ship.showPage("TabSheet9").get<CheckBox>("cb1nextmaintaindate").setChecked(true);
+    EXPECT_TRUE(ship.press("btnQy").get<Grid>("DBGrid6").dataSet()->isEmpty());
+    ship.get<DatePicker>("dt14").setDate({2024, 4, 14});
+    DataSet& due = *ship.press("btnQy").get<Grid>("DBGrid6").dataSet();
+    EXPECT_EQ(due.recordCount(), 1);
+    EXPECT_EQ(due["nextmaintaindt"].date(), QDate(2024, 4, 14));
+
+    ship.press("BtnCustEdit");
+    EXPECT_EQ(form("FsaCustDtlEdit").rows("qMain", "CUSTNO"), QStringList("C1"));
+
+    auto next = order("C1", {{"ITEMNO", "NUT"}});
+    boxes.expect("目前沒有勾選紀錄");
+    next.press("BtnGetCuHisItem").press("BtnItToOrd");
+    next.tick("DBGCuHis", {{"ITEMNO", "CARE"}}).press("BtnItToOrd").press("BtnSav");
+    EXPECT_EQ(next.rows("qDtl", "ITEMNO,ORDPRICE"), QStringList({"NUT|4", "CARE|900"}));
 }
 
 } // namespace
