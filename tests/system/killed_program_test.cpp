@@ -1,0 +1,93 @@
+// The program is killed while it writes, again and again on the same database.
+#include "foundation/session.h"
+#include "tests/system/safety_test.h"
+
+#include <csignal>
+#include <thread>
+
+namespace zumis::test {
+namespace {
+
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+class KilledProgram : public SafetyTest {
+protected:
+    /// Odd runs end before some statement; even ones while a commit is under way, or just after it.
+    void arrangeDeath() {
+        Dice dice(seedOr(1) * 1000 + colleagueNumber());
+        const bool inCommit = colleagueNumber() % 2 == 0;
+        session().gDbMain.beforeCall = [inCommit, left = inCommit ? dice.between(1, 6) : dice.between(1, 200),
+                                        delay = dice.between(0, 1500)](const QString& call) mutable {
+            if ((inCommit && call != "commit") || --left != 0)
+                return;
+            if (!inCommit)
+                raise(SIGKILL);
+            std::thread([delay] {
+                std::this_thread::sleep_for(std::chrono::microseconds(delay));
+                raise(SIGKILL);
+            }).detach();
+        };
+    }
+
+    void shipAndPostUntilKilled() {
+        shipments().enter({{"CBAutoItio", true}});
+        arrangeDeath();
+        while (!HasFailure()) {
+            auto ship = startShipment().addLine({{"ITEMNO", "KIT"}, {"SHIPQTY", 1}, {"SHIPPRICE", 60}});
+            const QString number = ship["SHIPNO"].text();
+            ship.press("BtnSav");
+            ASSERT_EQ(clerk.heard(), "");
+            tell("saved " + number);
+            ship.press("BtnSendToLeg");
+            ASSERT_EQ(clerk.heard(), "");
+            tell("posted SASHIP:" + number);
+        }
+    }
+
+    void expectWholeDocuments(const QString& output) {
+        EXPECT_THAT(rows("select shipno from jpkshipm"), IsSupersetOf(told(output, "saved")));
+        EXPECT_THAT(rows("select fmiono from jaclegd"), IsSupersetOf(told(output, "posted")));
+        EXPECT_THAT(rows("select shipno from jpkshipm m where ttlntaramt <> 200 or taxamt <> 10"
+                         " or 3 <> (select count(*) from jpkshipd d where d.shipno = m.shipno)"),
+                    IsEmpty());
+        const Currency documents = scalar("select count(*) from jpkshipm").num();
+        EXPECT_EQ(stockOf("BOLT"), documents * -6);
+        EXPECT_EQ(stockOf("NUT"), documents * -13);
+        EXPECT_TRUE(booksAreSound());
+    }
+
+    /// Pages and record versions that belong to nothing are what any crash leaves, and count as warnings.
+    void expectValidFile() {
+        QProcess gfix;
+        gfix.setProcessChannelMode(QProcess::MergedChannels);
+        gfix.start("gfix", {"-validate", "-full", "-no_update", "-user", "SYSDBA", databasePath()});
+        ASSERT_TRUE(gfix.waitForFinished(120'000));
+        for (const QString& line : QString(gfix.readAll()).split(u'\n'))
+            EXPECT_TRUE(line.trimmed().isEmpty() || line.contains("Summary") || line.contains("warnings"))
+                << line.toStdString();
+    }
+};
+
+TEST_F(KilledProgram, LeavesEveryDocumentWholeOrAbsent) {
+    if (colleagueNumber() > 0)
+        return shipAndPostUntilKilled();
+
+    stop();
+    QString output;
+    for (int run = 1; run <= 10 && !HasFailure(); ++run) {
+        SCOPED_TRACE(testing::Message() << "ZUMIS_SEED=" << seedOr(1) << ", run " << run);
+        connection().disconnect(); // the colleague has the file to itself
+        const auto colleague = startColleague(run, databasePath());
+        ASSERT_TRUE(colleague->waitForFinished(300'000));
+        output += colleague->readAll();
+        ASSERT_TRUE(colleague->exitStatus() == QProcess::CrashExit && colleague->exitCode() == SIGKILL)
+            << output.toStdString();
+        expectValidFile();
+        expectWholeDocuments(output);
+    }
+    EXPECT_THAT(told(output, "posted"), testing::Not(IsEmpty()));
+}
+
+} // namespace
+} // namespace zumis::test
