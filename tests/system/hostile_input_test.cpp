@@ -1,7 +1,7 @@
 // Texts and numbers that nobody should type, typed everywhere. Damaged files are tested with their readers.
 #include "forms/shell/main_menu.h"
 #include "foundation/forms/edit_form.h"
-#include "foundation/main_window.h"
+#include "shell/window/main_form.h"
 #include "foundation/session.h"
 #include "shell/catalog/form_catalog.h"
 #include "tests/system/safety_test.h"
@@ -11,7 +11,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
-using testing::HasSubstr;
 
 const QString injection = "Z' OR ''='";
 const QString hostileTexts[] = {injection, "\"%_\\ :x ? --;", QString("許功蓋𠀀").repeated(200),
@@ -33,7 +32,7 @@ protected:
             if (entry.form.isEmpty() || entry.tag < 0 || !quietly([&] { constructForm(entry.form); }))
                 continue;
             attack(openHidden(entry.form).as<Form>().name());
-            while (Form* opened = mainWindow().activeForm()) {
+            while (Form* opened = window().activeForm()) {
                 FormDriver driver(*opened);
                 takeBack(driver);
                 ASSERT_FALSE(driver.close().isOpen());
@@ -122,7 +121,7 @@ TEST_F(HostileInput, AnAmountBeyondReckoningIsRefusedOnceAndCanBeCorrected) {
         for (const Entries& cells : {Entries{{quantity, QString(30, u'9')}},
                                      Entries{{quantity, "4710001234567"}, {price, "4710001234567"}}}) {
             document.editLine(cells).as<Form>().grab();
-            EXPECT_THAT(std::exchange(clerk.messages, {}), ElementsAre(HasSubstr("數")));
+            EXPECT_THAT(std::exchange(clerk.messages, {}), ElementsAre(says("數")));
         }
         document.editLine({{quantity, 2}, {price, 10}}).press("BtnSav");
         EXPECT_EQ(clerk.heard(), "");

@@ -10,7 +10,6 @@ namespace {
 
 using testing::Each;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::UnorderedElementsAreArray;
 
 constexpr int clerkCount = 8;
@@ -33,7 +32,7 @@ protected:
 
     void saveDespiteConflicts(FormDriver& form) {
         for (int attempt = 0; attempt < 50 && isEditing(form.press("BtnSav")); ++attempt)
-            EXPECT_THAT(clerk.heard(), HasSubstr(conflict));
+            EXPECT_THAT(clerk.heard(), says(conflict));
         EXPECT_FALSE(isEditing(form));
         EXPECT_EQ(clerk.heard(), "");
     }
@@ -47,7 +46,7 @@ protected:
                 return tell("posted SASHIP:" + number);
             if (said.contains("本銷貨單已轉傳票"))
                 return;
-            EXPECT_THAT(said, HasSubstr(conflict));
+            EXPECT_THAT(said, says(conflict));
         }
     }
 
@@ -127,7 +126,7 @@ TEST_F(ManyClerks, ALockThatStaysGivesItsMessageAndTheRetrySucceeds) {
     db::Transaction colleague(connection());
     colleague.execute("update jsaitemm set itname = 'x' where itemno = 'NUT'");
     ship.press("BtnSav");
-    EXPECT_THAT(clerk.heard(), HasSubstr(conflict));
+    EXPECT_THAT(clerk.heard(), says(conflict));
     colleague.commit();
     ship.press("BtnSav");
     EXPECT_EQ(clerk.heard(), "");
@@ -146,7 +145,7 @@ TEST_F(ManyClerks, APaymentDuringTheQuestionStopsTheDeletion) {
     auto ship = startShipment().press("BtnSav");
     clerk.whileAsked = [&] { payFifty(); };
     ship.press("BtnDlt");
-    EXPECT_THAT(clerk.heard(), HasSubstr("本單已有收款紀錄"));
+    EXPECT_THAT(clerk.heard(), says("本單已有收款紀錄"));
     EXPECT_EQ(stockOf("BOLT"), -4);
 }
 
@@ -155,7 +154,7 @@ TEST_F(ManyClerks, NoLineIsAddedToADocumentThatAColleagueDeleted) {
     execute("delete from jpkshipd");
     execute("delete from jpkshipm");
     ship.addLine({{"ITEMNO", "KIT"}, {"SHIPQTY", 1}}).press("BtnSav"); // it has no price: the header stays as it is
-    EXPECT_THAT(clerk.heard(), HasSubstr("已被其他使用者刪除"));
+    EXPECT_THAT(clerk.heard(), says("已被其他使用者刪除"));
     EXPECT_EQ(stockOf("KIT"), 0);
 }
 
@@ -171,13 +170,13 @@ TEST_P(LostServer, IsReportedAndTheClerkCanLeave) {
     };
     for (int attempt = 0; attempt < 2; ++attempt) {
         ship.press("BtnSav");
-        EXPECT_THAT(std::exchange(clerk.messages, {}), ElementsAre(HasSubstr("資料庫斷線")));
+        EXPECT_THAT(std::exchange(clerk.messages, {}), ElementsAre(says("資料庫斷線")));
         EXPECT_TRUE(isEditing(ship));
     }
     session().gDbMain.beforeCall = nullptr;
     ship.press("BtnCnl").press("BtnCls");
     EXPECT_FALSE(ship.isOpen());
-    EXPECT_THAT(clerk.messages, Each(HasSubstr("資料庫斷線")));
+    EXPECT_THAT(clerk.messages, Each(says("資料庫斷線")));
 }
 
 INSTANTIATE_TEST_SUITE_P(During, LostServer, testing::Values("update", "commit"),

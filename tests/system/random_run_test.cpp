@@ -140,7 +140,7 @@ private:
         diary << "post " + document.number;
         form.press("BtnSendToLeg");
         if (std::exchange(document.posted, true))
-            EXPECT_THAT(clerk.heard(), testing::HasSubstr("已轉傳票"));
+            EXPECT_THAT(clerk.heard(), says("已轉傳票"));
         else
             balances_[document.family->partner] -= document.total() * document.family->direction;
     }

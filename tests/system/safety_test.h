@@ -29,6 +29,10 @@ private:
 /// ZUMIS_SEED where that is set, to try other runs or to repeat one.
 unsigned seedOr(unsigned usual);
 
+MATCHER_P(says, words, "") {
+    return arg.contains(words);
+}
+
 class AgreeingClerk : public Boxes {
 public:
     void message(const QString&, const QString& text) override { messages << text; }
