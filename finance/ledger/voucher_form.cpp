@@ -132,6 +132,14 @@ void TFACTvLegEdit::BtnSavClick() {
     TFA0::BtnSavClick();
 }
 
+// Two clerks' changes may each balance, and not balance together.
+void TFACTvLegEdit::beforeCommit() {
+    if (DsMain.tag == 0)
+        qDtl.refresh();
+    if (difference() != 0)
+        refuse("借貸不平衡");
+}
+
 void TFACTvLegEdit::BtnDltClick() {
     if (!qMain.isEmpty())
         FAcDm().refuseWhenClosed(qMain["LEGDT"].date(), voucherIsClosed, " 不可刪除");

@@ -25,6 +25,7 @@ private:
     void qMainBeforeEdit() override;
     void qMainBeforePost() override;
     void qMainBeforeDelete() override;
+    void beforeCommit() override;
     void QDtlNewRecord() override;
     void qDtlBeforePost() override;
     void wireLines();

@@ -16,6 +16,24 @@ void checkKey(const Field& key) {
         refuse(key.displayLabel() + " 值之首尾不可有空白字元");
 }
 
+/// Waits for any colleague who is saving the same record, and keeps the next one out. False when it is gone.
+bool lockStoredRow(Query& set) {
+    db::Transaction& transaction = set.transaction();
+    const QString table = set[0].column().table;
+    QStringList terms;
+    Values key;
+    for (const QString& name : transaction.connection().table(table).primaryKey) {
+        const Field* field = set.findField(name);
+        if (!field || !set.stores(*field))
+            return true;
+        terms << name + " = ?";
+        key.push_back(field->oldValue());
+    }
+    transaction.start();
+    return terms.isEmpty() ||
+           !transaction.select("select 1 from " + table + " where " + terms.join(" and ") + " with lock", key).empty();
+}
+
 } // namespace
 
 void TFA0::wireHeader() {
@@ -258,8 +276,10 @@ void TFA0::BtnSavClick() {
             if (Editing && !qMain.isEmpty())
                 quietly([&] { qMain.edit(); });
         });
-        postDocument();
         try {
+            if (hasLines() && DsMain.tag == 0 && !qMain.isEmpty() && !lockStoredRow(qMain))
+                throw db::DatabaseError("這筆紀錄已被其他使用者刪除或更改編號");
+            postDocument();
             beforeCommit();
         } catch (const db::DatabaseError& error) {
             qMainPostError(error);
@@ -350,6 +370,11 @@ void TFA0::qMainBeforeDelete() {
     StartEdit();
     Editing = true;
     DsMainStateChange();
+    // The lines as they are now: a colleague may have added some, or reading them may have failed.
+    if (qDtl.tag > 0) {
+        lockStoredRow(qMain);
+        fire(qMain.afterScroll);
+    }
 
     QStringList firstValues;
     for (int i = 0; i < std::min(qMain.fieldCount(), 3); ++i)

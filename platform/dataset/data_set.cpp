@@ -347,6 +347,9 @@ void DataSet::post() {
         fire(beforePost);
         if (!editing())
             return;
+        // A row whose figures cannot be worked out could never be shown again.
+        if (!calculatedFields_.empty())
+            valueOf(*calculatedFields_.front());
         Row& row = *visible_[current_];
         write([&] { state_ == Insert ? storeInsert(row.values) : storeUpdate(before_, row.values); });
         row.calculated.clear();

@@ -5,6 +5,18 @@
 #include "platform/dataset/data_set.h"
 
 namespace zumis {
+namespace {
+
+/// Refuses a number with which the row's calculated fields overflow, such as a barcode scanned into a price.
+void enterNumber(Field& field, const QString& text) {
+    const Value previous = field.value();
+    field = text;
+    auto takeBack = qScopeGuard([&] { quietly([&] { field = previous; }); });
+    field.dataSet().fields().back()->value(); // the calculated fields come last
+    takeBack.dismiss();
+}
+
+} // namespace
 
 const Value& Field::value() const {
     return set_.valueOf(*this);
@@ -74,8 +86,10 @@ QString Field::editText() const {
 void Field::setEditText(const QString& text) {
     if (isDate())
         *this = dateFromTyping(text);
+    else if (isNumeric())
+        enterNumber(*this, text.trimmed().remove(u','));
     else
-        *this = isNumeric() ? text.trimmed().remove(u',') : text;
+        *this = text;
 }
 
 Value dateFromTyping(const QString& text) {

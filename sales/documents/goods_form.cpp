@@ -167,8 +167,15 @@ void GoodsForm::BtnSavClick() {
     TFA0::BtnSavClick();
 }
 
-// In the order of the items, so that two clerks who save at once take the items' locks in the same order.
 void GoodsForm::beforeCommit() {
+    // The totals must also count what a colleague has done to the lines since they were read.
+    if (const Currency shown = qDtl.sum("amt"); DsMain.tag == 0) {
+        qDtl.refresh();
+        if (qDtl.sum("amt") != shown)
+            RecalcTotals();
+        qMain.post();
+    }
+    // In the order of the items, so that two clerks who save at once take the items' locks in the same order.
     TR1.execute(
         "update jpkshipd set lotno = 'ITQTY' where shipno = ? and coalesce(lotno, '') in ('', '0', '8888/8/8')"
         " order by itemno, shipsno",

@@ -79,6 +79,7 @@ void LineMovements::undoChange() {
 }
 
 void LineMovements::deleteAll() {
+    rows_.open(); // closed when reading them has failed
     if (rows_.isEmpty())
         return;
     beginChange();

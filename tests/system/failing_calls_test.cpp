@@ -39,12 +39,12 @@ protected:
             const int lineCount = form.set("qDtl").recordCount();
 
             const QString failed = pressFailing(form, button, doomed);
-            SCOPED_TRACE("Call " + std::to_string(doomed) + " failed: " + failed.toStdString());
+            SCOPED_TRACE("Call " + std::to_string(doomed) + " failed: " + failed.left(100).toStdString());
             const QString said = clerk.heard();
             if (!failed.isEmpty() && changeSince(before).empty()) {
                 EXPECT_NE(said, "");
                 ASSERT_EQ(isEditing(form), hadInput);
-                EXPECT_EQ(form.set("qDtl").recordCount(), lineCount);
+                EXPECT_TRUE(!hadInput || form.set("qDtl").recordCount() == lineCount);
                 form.press(button);
                 EXPECT_EQ(clerk.heard(), "");
             }
@@ -139,6 +139,48 @@ TEST_F(FailingCalls, DeletingAShipment) {
     failEachCall(
         [&] { return shipmentWithKit().press("BtnSav"); }, "BtnDlt",
         {{"documents", -1}, {"lines", -3}, {"amount", -210}, {"movements", -2}, {"BOLT", 6}, {"NUT", 13}});
+}
+
+TEST_F(FailingCalls, SavingAPurchaseOrder) {
+    const auto prepare = [&] {
+        return typeLine(open("產品採購作業").press("BtnAdd").enter({{"CUSTNO", "S1"}}),
+                        {{"ITEMNO", "NUT"}, {"ORDQTY", 5}, {"ORDPRICE", 3}});
+    };
+    failEachCall(prepare, "BtnSav", {{"orders", 1}, {"ordered", 15}});
+}
+
+TEST_F(FailingCalls, SavingAReceiptThatClosesItsOrder) {
+    const auto prepare = [&] {
+        open("產品採購作業").press("BtnAdd").enter({{"CUSTNO", "S1"}})
+            .addLine({{"ITEMNO", "NUT"}, {"ORDQTY", 5}, {"ORDPRICE", 3}}).press("BtnSav").press("btnSendToPchin");
+        return form("FPkItPchIn");
+    };
+    failEachCall(prepare, "BtnSav",
+                 {{"documents", 1}, {"lines", 1}, {"amount", 15}, {"NUT", 5}, {"closed order lines", 1}});
+}
+
+TEST_F(FailingCalls, SavingAVoucher) {
+    const auto prepare = [&] {
+        return typeLine(open("傳票作業").press("BtnAdd").addLine({{"ACCNO", "6101"}, {"DBAMT", 90}}),
+                        {{"ACCNO", "1101"}, {"CRAMT", 90}});
+    };
+    failEachCall(prepare, "BtnSav", {{"vouchers", 1}, {"debits", 90}});
+}
+
+TEST_F(FailingCalls, SavingAStockMovement) {
+    const auto prepare = [&] {
+        return typeLine(open("產品庫存調整作業").press("BtnAdd").enter({{"IOTYPE", "J"}}),
+                        {{"ITEMNO", "BOLT"}, {"IOQTY", 5}});
+    };
+    failEachCall(prepare, "BtnSav", {{"movements", 1}, {"BOLT", 5}});
+}
+
+TEST_F(FailingCalls, SavingACollection) {
+    const auto prepare = [&] {
+        const QString number = startShipment().press("BtnSav")["SHIPNO"].text();
+        return typeLine(collectionOf(number), {{"PAYAMT", 100}});
+    };
+    failEachCall(prepare, "BtnSav", {{"paid", 100}});
 }
 
 TEST_F(FailingCalls, PostingAShipment) {

@@ -45,6 +45,31 @@ protected:
             driver.press("BtnCnl");
     }
 
+    /// Types the text into every field of the pending row that has a box or a column, and then makes sure of
+    /// a partner and an item, so that the rest gets as far as the database.
+    void fill(DataSet& set, const QString& text) {
+        for (Field* field : set.fields()) {
+            if (!set.editing() || !isTyped(*field))
+                continue;
+            guarded([&] { field->setEditText(text); });
+            expectNoRawError(set.qualifiedName() + u'.' + field->name(), text);
+        }
+        for (const auto& [name, value] : {std::pair{"CUSTNO", "C1"}, {"ITEMNO", "BOLT"}, {"ACCNO", "1101"}})
+            if (Field* field = set.findField(name); field && set.editing() && field->isEmpty())
+                guarded([&] { *field = value; });
+    }
+
+    static bool isTyped(Field& field) {
+        DataSet& set = field.dataSet();
+        for (Grid* grid : set.owner()->all<Grid>())
+            if (const GridColumn* column = grid->findColumn(field.name());
+                column && grid->dataSet() == &set && grid->canEdit(*column))
+                return true;
+        return std::ranges::any_of(set.owner()->all<Input>(), [&](const Input* box) {
+            return box->field() == &field && box->editable() && dynamic_cast<const QLineEdit*>(box);
+        });
+    }
+
     void expectNoRawError(const QString& where, const QString& text) {
         for (const QString& message : std::exchange(clerk.messages, {}))
             if (message.contains("DatabaseError") || message.contains("SQL") || message.contains("std::") ||
@@ -74,6 +99,25 @@ TEST_P(EveryBox, SearchesAndScans) {
                 expectNoRawError(box->qualifiedName(), text);
             }
             box->setInputText(usual);
+        }
+    });
+}
+
+TEST_P(EveryBox, OfANewRecord) {
+    forEachForm([&](const QString& name) {
+        auto driver = form(name);
+        auto* editor = dynamic_cast<TFA0*>(&driver.as<Form>());
+        if (!editor || !driver.offers("BtnAdd"))
+            return;
+        for (const QString& text : hostileTexts) {
+            driver.press("BtnAdd");
+            fill(editor->qMain, text);
+            if (editor->qDtl.tag > 0 && guarded([&] { editor->qDtl.append(); }))
+                fill(editor->qDtl, text);
+            if (isEditing(driver))
+                driver.press("BtnSav");
+            expectNoRawError(name, text);
+            takeBack(driver);
         }
     });
 }
@@ -121,6 +165,7 @@ TEST_F(HostileInput, AnAmountBeyondReckoningIsRefusedOnceAndCanBeCorrected) {
         for (const Entries& cells : {Entries{{quantity, QString(30, u'9')}},
                                      Entries{{quantity, "4710001234567"}, {price, "4710001234567"}}}) {
             document.editLine(cells).as<Form>().grab();
+            QApplication::processEvents(); // a grid that cannot be painted says so afterwards
             EXPECT_THAT(std::exchange(clerk.messages, {}), ElementsAre(says("數")));
         }
         document.editLine({{quantity, 2}, {price, 10}}).press("BtnSav");

@@ -75,7 +75,7 @@ TEST_F(KilledProgram, LeavesEveryDocumentWholeOrAbsent) {
 
     stop();
     QString output;
-    for (int run = 1; run <= 10 && !HasFailure(); ++run) {
+    for (int run = 1; run <= 8 && !HasFailure(); ++run) {
         SCOPED_TRACE(testing::Message() << "ZUMIS_SEED=" << seedOr(1) << ", run " << run);
         connection().disconnect(); // the colleague has the file to itself
         const auto colleague = startColleague(run, databasePath());

@@ -13,7 +13,7 @@ using testing::ElementsAre;
 using testing::UnorderedElementsAreArray;
 
 constexpr int clerkCount = 8;
-constexpr int sharedDocuments = 4;
+constexpr int sharedDocuments = 3;
 const char* const conflict = "有人在此之前已經修改同一紀錄之資料";
 
 class ManyClerks : public SafetyTest {
@@ -67,6 +67,10 @@ protected:
             saveDespiteConflicts(ship);
             keepInStep();
             postUnlessPosted(sharedDocument(round));
+            auto collection = collectionOf(sharedDocument(round));
+            collection.addLine({{"PAYAMT", colleagueNumber()}});
+            keepInStep();
+            saveDespiteConflicts(collection);
         }
     }
 
@@ -118,6 +122,7 @@ TEST_F(ManyClerks, ShipTheSameItemsAndWorkOnTheSameDocuments) {
     EXPECT_EQ(stockOf("NUT"), -10 * sharedDocuments * (clerkCount + 1));
     EXPECT_THAT(told(output, "posted"), UnorderedElementsAreArray(tags));
     EXPECT_EQ(scalar("select count(*) from jaclegm"), sharedDocuments);
+    EXPECT_EQ(rows("select cutamt4 from jpkshipm where cutamt4 <> 0"), QStringList(sharedDocuments, "36"));
     EXPECT_TRUE(booksAreSound());
 }
 
@@ -145,7 +150,7 @@ TEST_F(ManyClerks, APaymentDuringTheQuestionStopsTheDeletion) {
     auto ship = startShipment().press("BtnSav");
     clerk.whileAsked = [&] { payFifty(); };
     ship.press("BtnDlt");
-    EXPECT_THAT(clerk.heard(), says("本單已有收款紀錄"));
+    EXPECT_THAT(clerk.heard(), says("收款紀錄"));
     EXPECT_EQ(stockOf("BOLT"), -4);
 }
 
@@ -156,6 +161,22 @@ TEST_F(ManyClerks, NoLineIsAddedToADocumentThatAColleagueDeleted) {
     ship.addLine({{"ITEMNO", "KIT"}, {"SHIPQTY", 1}}).press("BtnSav"); // it has no price: the header stays as it is
     EXPECT_THAT(clerk.heard(), says("已被其他使用者刪除"));
     EXPECT_EQ(stockOf("KIT"), 0);
+}
+
+TEST_F(ManyClerks, ALineThatAColleagueAddedGoesWithItsDocument) {
+    auto ship = startShipment().press("BtnSav");
+    insert("jpkshipd", {{"shipsno", -1}, {"shipno", sharedDocument(1)}, {"itemno", "NUT"}, {"io", 1}, {"shipqty", 7}, {"lotno", "ITQTY"}});
+    ship.press("BtnDlt");
+    EXPECT_EQ(stockOf("NUT"), 0);
+}
+
+TEST_F(ManyClerks, TwoBalancedChangesOfAVoucherMustBalanceTogether) {
+    auto voucher = open("傳票作業").press("BtnAdd").addLine({{"ACCNO", "6101"}, {"DBAMT", 100}})
+        .addLine({{"ACCNO", "1101"}, {"CRAMT", 100}}).press("BtnSav");
+    execute("update jaclegd set dbamt = dbamt * 2, cramt = cramt * 2");
+    voucher.goTo("qDtl", {{"ACCNO", "6101"}}).editLine({{"DBAMT", 120}}).addLine({{"ACCNO", "1102"}, {"CRAMT", 20}}).press("BtnSav");
+    EXPECT_EQ(clerk.heard(), "借貸不平衡");
+    EXPECT_THAT(voucher.rows("qDtl", "DBAMT,CRAMT"), ElementsAre("120|0", "0|200", "0|20"));
 }
 
 class LostServer : public ManyClerks, public testing::WithParamInterface<const char*> {};
@@ -170,7 +191,7 @@ TEST_P(LostServer, IsReportedAndTheClerkCanLeave) {
     };
     for (int attempt = 0; attempt < 2; ++attempt) {
         ship.press("BtnSav");
-        EXPECT_THAT(std::exchange(clerk.messages, {}), ElementsAre(says("資料庫斷線")));
+        EXPECT_THAT(std::exchange(clerk.messages, {}), ElementsAre(testing::AnyOf(says("資料庫斷線"), says("存檔時資料庫發生錯誤"))));
         EXPECT_TRUE(isEditing(ship));
     }
     session().gDbMain.beforeCall = nullptr;

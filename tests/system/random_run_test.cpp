@@ -9,7 +9,7 @@ struct Family {
     QString caption, numberBox, partner;
     int direction;
 };
-const Family families[] = {{"銷貨出貨單作業", "Ed0Shipno", "C1", -1}};
+const Family families[] = {{"銷貨出貨單作業", "Ed0Shipno", "C1", -1}, {"採購進貨單作業", "EdSno", "S1", 1}};
 const QString items[] = {"BOLT", "NUT", "KIT"};
 
 struct Line {
@@ -43,7 +43,14 @@ protected:
         Document& document = dice_.oneOf(documents_);
         auto form = open(document.family->caption).submit(document.family->numberBox, document.number);
         form.enter({{document.family->numberBox, ""}}).showPage("Ts1");
-        choice < 7 ? change(form, document) : choice == 7 ? copy(form, document) : choice == 8 ? post(form, document) : remove(form, document);
+        if (choice < 7)
+            change(form, document);
+        else if (choice == 7)
+            copy(form, document);
+        else if (choice == 8)
+            post(form, document);
+        else
+            remove(form, document);
     }
 
     void compareWithModel() {

@@ -1,6 +1,7 @@
 #include "tests/system/safety_test.h"
 
 #include "foundation/forms/edit_form.h"
+#include "foundation/hand_overs.h"
 #include "foundation/session.h"
 #include "platform/io/files.h"
 
@@ -52,6 +53,12 @@ FormDriver SafetyTest::startShipment() {
         .enter({{"CUSTNO", "C1"}})
         .addLine({{"ITEMNO", "BOLT"}, {"SHIPQTY", 4}})
         .addLine({{"ITEMNO", "NUT"}, {"SHIPQTY", 10}});
+}
+
+FormDriver SafetyTest::collectionOf(const QString& number) {
+    auto collection = open("出貨單沖帳作業");
+    collection.as<CollectionTarget>().showReceivables("C1", 202403);
+    return collection.goTo("qMain", {{"SHIPNO", number}});
 }
 
 bool SafetyTest::isEditing(const FormDriver& form) {

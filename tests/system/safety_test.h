@@ -56,6 +56,8 @@ protected:
     FormDriver shipments() { return open("銷貨出貨單作業"); }
     /// An unsaved shipment to C1 of 4 BOLT and 10 NUT: 140 and 7 of tax.
     FormDriver startShipment();
+    /// The collection form, on a shipment of March 2024.
+    FormDriver collectionOf(const QString& number);
     static bool isEditing(const FormDriver& form);
 
     /// Starts the program anew on another database.
