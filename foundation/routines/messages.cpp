@@ -63,6 +63,7 @@ QString gfDbErrorText(const QString& message) {
         {{"Attempt to insert duplicate key row", "PRIMARY", "attempt to store duplicate value"},
          "新增記錄之鍵值重複"},
         {{"does not allow null values", "*** null ***"}, "請檢查是否MISS部分欄位之值"},
+        {{"numeric value is out of range", "Integer overflow"}, "數值超出欄位可容納的範圍 請檢查輸入的數字"},
         {{"deadlock", "lock conflict", "lock time-out", "update conflicts"},
          "有人在此之前已經修改同一紀錄之資料 請取消編輯作業 稍後再試"},
         {{"connection has been marked dead", "Read from the server has timed out",

@@ -38,7 +38,7 @@ protected:
             const bool hadInput = isEditing(form);
             const int lineCount = form.set("qDtl").recordCount();
 
-            const QString failed = pressFailing(form, button, doomed);
+            const QString failed = failing(doomed, [&] { form.press(button); });
             SCOPED_TRACE("Call " + std::to_string(doomed) + " failed: " + failed.left(100).toStdString());
             const QString said = clerk.heard();
             if (!failed.isEmpty() && changeSince(before).empty()) {
@@ -71,7 +71,6 @@ protected:
     }
     QString newKey() { return "K" + QString::number(++lastKey_); }
 
-private:
     Figures figures() {
         Figures all;
         for (const auto& [name, query] : figureQueries)
@@ -86,17 +85,18 @@ private:
         return changes;
     }
     /// Returns the call that failed; nothing when there were fewer.
-    static QString pressFailing(FormDriver& form, const QString& button, int doomed) {
+    static QString failing(int doomed, const Handler& step) {
         QString failed;
         session().gDbMain.beforeCall = [&](const QString& call) {
             if (--doomed == 0)
                 throw db::DatabaseError("I/O error", {}, failed = call);
         };
-        form.press(button);
+        step();
         session().gDbMain.beforeCall = nullptr;
         return failed;
     }
 
+private:
     int lastKey_ = 0;
 };
 
@@ -133,6 +133,25 @@ TEST_F(FailingCalls, SavingAChangedShipment) {
         return startShipment().press("BtnSav").goTo("qDtl", {{"ITEMNO", "BOLT"}}).enter({{"SHIPQTY", 8}}, "qDtl");
     };
     failEachCall(prepare, "BtnSav", {{"amount", 105}, {"BOLT", -4}});
+}
+
+// Components take their items' locks as they are typed, so this is where a conflict meets them.
+TEST_F(FailingCalls, AKitAndItsComponentsChangeTogetherOrNotAtAll) {
+    for (const Match& cell : {Match{"SHIPQTY", 5}, Match{"ITEMNO", "NUT"}}) {
+        QString failed = "none yet";
+        for (int doomed = 1; !failed.isEmpty() && !HasFailure(); ++doomed) {
+            const Figures before = figures();
+            auto ship = shipments().enter({{"CBAutoItio", true}}).press("BtnAdd").enter({{"CUSTNO", "C1"}});
+            ship.addLine({{"ITEMNO", "KIT"}, {"SHIPQTY", 1}});
+            failed = failing(doomed, [&] { ship.enter({cell}, "qDtl"); });
+            SCOPED_TRACE(failed.left(100).toStdString());
+            ASSERT_FALSE(isEditing(ship.press("BtnSav")));
+            const bool kit = ship.set("qDtl")["ITEMNO"].text() == "KIT";
+            const Currency quantity = ship.set("qDtl")["SHIPQTY"].num();
+            EXPECT_EQ(changeSince(before)["BOLT"], quantity * (kit ? -2 : 0));
+            EXPECT_EQ(changeSince(before)["NUT"], quantity * (kit ? -3 : -1));
+        }
+    }
 }
 
 TEST_F(FailingCalls, DeletingAShipment) {

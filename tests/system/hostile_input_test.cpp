@@ -6,6 +6,8 @@
 #include "shell/catalog/form_catalog.h"
 #include "tests/system/safety_test.h"
 
+#include <QRegularExpression>
+
 namespace zumis::test {
 namespace {
 
@@ -71,9 +73,9 @@ protected:
     }
 
     void expectNoRawError(const QString& where, const QString& text) {
+        static const QRegularExpression raw("DatabaseError|SQL|std::|exception|conversion error|資料寫入時發生錯誤");
         for (const QString& message : std::exchange(clerk.messages, {}))
-            if (message.contains("DatabaseError") || message.contains("SQL") || message.contains("std::") ||
-                message.contains("arithmetic exception") || message.contains("conversion error"))
+            if (message.contains(raw) && !message.contains("數值超出欄位可容納的範圍") && !message.contains("鍵值重複"))
                 ADD_FAILURE() << (where + " <- " + text.left(30) + ": " + message.left(400)).toStdString();
     }
 };

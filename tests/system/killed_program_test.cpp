@@ -11,15 +11,18 @@ namespace {
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
+constexpr int writesPerRound = 8;
+
 class KilledProgram : public SafetyTest {
 protected:
-    /// Odd runs end before some statement; even ones while a commit is under way, or just after it.
-    void arrangeDeath() {
+    /// After some whole rounds, the first runs die before each write of a Save and a posting in turn; the
+    /// others while a commit is under way.
+    static std::function<void(const QString&)> death() {
         Dice dice(seedOr(1) * 1000 + colleagueNumber());
-        const bool inCommit = colleagueNumber() % 2 == 0;
-        session().gDbMain.beforeCall = [inCommit, left = inCommit ? dice.between(1, 6) : dice.between(1, 200),
-                                        delay = dice.between(0, 1500)](const QString& call) mutable {
-            if ((inCommit && call != "commit") || --left != 0)
+        const bool inCommit = colleagueNumber() > writesPerRound;
+        return [inCommit, left = inCommit ? dice.between(1, 6) : dice.between(0, 2) * writesPerRound + colleagueNumber(),
+                delay = dice.between(0, 1500)](const QString& call) mutable {
+            if ((inCommit ? call != "commit" : call.startsWith("select", Qt::CaseInsensitive)) || --left != 0)
                 return;
             if (!inCommit)
                 raise(SIGKILL);
@@ -32,10 +35,11 @@ protected:
 
     void shipAndPostUntilKilled() {
         shipments().enter({{"CBAutoItio", true}});
-        arrangeDeath();
+        auto countDown = death();
         while (!HasFailure()) {
             auto ship = startShipment().addLine({{"ITEMNO", "KIT"}, {"SHIPQTY", 1}, {"SHIPPRICE", 60}});
             const QString number = ship["SHIPNO"].text();
+            const QScopedValueRollback<decltype(countDown)> watched(session().gDbMain.beforeCall, std::ref(countDown));
             ship.press("BtnSav");
             ASSERT_EQ(clerk.heard(), "");
             tell("saved " + number);
@@ -75,7 +79,7 @@ TEST_F(KilledProgram, LeavesEveryDocumentWholeOrAbsent) {
 
     stop();
     QString output;
-    for (int run = 1; run <= 8 && !HasFailure(); ++run) {
+    for (int run = 1; run <= writesPerRound + 4 && !HasFailure(); ++run) {
         SCOPED_TRACE(testing::Message() << "ZUMIS_SEED=" << seedOr(1) << ", run " << run);
         connection().disconnect(); // the colleague has the file to itself
         const auto colleague = startColleague(run, databasePath());
