@@ -107,10 +107,10 @@ void GoodsForm::ExpandComponents() {
     if (shares.empty())
         return;
     const QScopedValueRollback once(holdsExpansion_, true);
-    qDtl["LOTNO"] = kind_.componentMarker;
-    movements.beginChange();
+    qDtl.edit();
     const Currency quantity = qDtl["SHIPQTY"].num();
     Currency unitTotal;
+movements.change([&] {
     for (const ComponentShare& share : shares) {
         if (!QLoTdtl.locate("ITEMNO", share.itemNo)) {
             QLoTdtl.append();
@@ -124,6 +124,8 @@ void GoodsForm::ExpandComponents() {
         unitTotal += QLoTdtl["UNITCOST"].num();
         QLoTdtl.post();
     }
+});
+    qDtl["LOTNO"] = kind_.componentMarker;
     if (Field* total = qDtl.findField("TTLIOQTY"))
         *total = QLoTdtl.sum("IOQTY");
     componentsExpanded(unitTotal);
@@ -132,7 +134,9 @@ void GoodsForm::ExpandComponents() {
 void GoodsForm::replaceComponentsOfOtherItem() {
     const bool otherItem = std::exchange(lineItem_, qDtl["ITEMNO"].text()) != qDtl["ITEMNO"].text();
     if (otherItem && movesComponents()) {
+        auto backToTheOldItem = qScopeGuard([this] { quietly([this] { qDtl.cancel(); }); });
         movements.deleteAll();
+        backToTheOldItem.dismiss();
         qDtl["LOTNO"] = "";
         if (Field* total = qDtl.findField("TTLIOQTY"))
             total->clear();

@@ -71,6 +71,20 @@ void LineMovements::beginChange() {
     changing_ = true;
 }
 
+void LineMovements::change(const Handler& work) {
+    rows_.open(); // closed when reading them has failed
+    beginChange();
+    form_.TR1.execute("savepoint one_change");
+    auto undo = qScopeGuard([this] {
+        quietly([this] {
+            form_.TR1.execute("rollback to savepoint one_change");
+            show();
+        });
+    });
+    work();
+    undo.dismiss();
+}
+
 void LineMovements::undoChange() {
     if (!std::exchange(changing_, false) || !form_.TR1.active())
         return;
@@ -79,13 +93,8 @@ void LineMovements::undoChange() {
 }
 
 void LineMovements::deleteAll() {
-    rows_.open(); // closed when reading them has failed
-    if (rows_.isEmpty())
-        return;
-    beginChange();
-    auto undo = qScopeGuard([this] { quietly([this] { undoChange(); }); });
-    gpDeleteAllRec(rows_, true, false);
-    undo.dismiss();
+    if (!rows_.active() || !rows_.isEmpty())
+        change([this] { gpDeleteAllRec(rows_, true, false); });
 }
 
 void LineMovements::copyFrom(const Value& documentNo, const Value& lineKey, const Value& date) {

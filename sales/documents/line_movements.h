@@ -17,8 +17,8 @@ public:
     /// Lets the user add rows, once the set has its other handlers. The item, which must exist, can be typed
     /// on a new row only.
     void allowTyping();
-    /// Call it before changing the rows on behalf of the line that is being edited.
-    void beginChange();
+    /// Changes the rows on behalf of the line that is being edited: wholly or, when it fails, not at all.
+    void change(const Handler& work);
     /// Deletes the current line's rows; after the line's own refusals.
     void deleteAll();
     /// Gives the current line copies of the rows of another document's line, dated `date`.
@@ -27,6 +27,7 @@ public:
 private:
     void show();
     void QLoTdtlITEMNOValidate();
+    void beginChange();
     void undoChange();
 
     TFA0& form_;
