@@ -170,6 +170,7 @@ void GoodsForm::BtnSavClick() {
 void GoodsForm::beforeCommit() {
     // The totals must also count what a colleague has done to the lines since they were read.
     if (const Currency shown = qDtl.sum("amt"); DsMain.tag == 0) {
+        qDtl.setParam(0, qMain["SHIPNO"]); // the lines of a new document were opened before it had a number
         qDtl.refresh();
         if (qDtl.sum("amt") != shown)
             RecalcTotals();
