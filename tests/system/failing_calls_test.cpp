@@ -186,12 +186,12 @@ TEST_F(FailingCalls, SavingAVoucher) {
     failEachCall(prepare, "BtnSav", {{"vouchers", 1}, {"debits", 90}});
 }
 
-TEST_F(FailingCalls, SavingAStockMovement) {
+TEST_F(FailingCalls, SavingAnIssueOfStock) {
     const auto prepare = [&] {
-        return typeLine(open("產品庫存調整作業").press("BtnAdd").enter({{"IOTYPE", "J"}}),
+        return typeLine(open("產品庫存調整作業").press("BtnAdd"),
                         {{"ITEMNO", "BOLT"}, {"IOQTY", 5}});
     };
-    failEachCall(prepare, "BtnSav", {{"movements", 1}, {"BOLT", 5}});
+    failEachCall(prepare, "BtnSav", {{"movements", 1}, {"BOLT", -5}});
 }
 
 TEST_F(FailingCalls, SavingACollection) {

@@ -3,7 +3,6 @@
 #include "foundation/forms/edit_form.h"
 #include "shell/window/main_form.h"
 #include "foundation/session.h"
-#include "shell/catalog/form_catalog.h"
 #include "tests/system/safety_test.h"
 
 #include <QRegularExpression>
@@ -31,7 +30,7 @@ protected:
     void forEachForm(const std::function<void(const QString& name)>& attack) {
         for (const MenuEntry& entry : mainMenu()[GetParam()].entries) {
             // The stations that the menu hides talk to devices and to other systems.
-            if (entry.form.isEmpty() || entry.tag < 0 || !quietly([&] { constructForm(entry.form); }))
+            if (entry.form.isEmpty() || entry.tag < 0)
                 continue;
             attack(openHidden(entry.form).as<Form>().name());
             while (Form* opened = window().activeForm()) {
