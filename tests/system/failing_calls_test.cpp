@@ -19,6 +19,8 @@ const std::pair<const char*, const char*> figureQueries[] = {
     {"lines", "count(*) from jpkshipd"},
     {"amount", "sum(ttlntaramt + taxamt) from jpkshipm"},
     {"paid", "sum(cutamt4) from jpkshipm"},
+    {"billed", "sum(aramt + tax) from jarhism"},
+    {"billed documents", "count(*) from jarhisd"},
     {"movements", "count(*) from jinitemiom"},
     {"BOLT", "itthisqty from jsaitemm where itemno = 'BOLT'"},
     {"NUT", "itthisqty from jsaitemm where itemno = 'NUT'"},
@@ -200,6 +202,15 @@ TEST_F(FailingCalls, SavingACollection) {
         return typeLine(collectionOf(number), {{"PAYAMT", 100}});
     };
     failEachCall(prepare, "BtnSav", {{"paid", 100}});
+}
+
+TEST_F(FailingCalls, SavingABilling) {
+    const auto prepare = [&] {
+        const Value number = startShipment().press("BtnSav")["SHIPNO"];
+        auto billing = open("選取出貨單請款作業").showPage("TabSheet1").press("btnQy");
+        return billing.tick("DBGSel", {{"SHIPNO", number}}).press("BtnSelToCuAr");
+    };
+    failEachCall(prepare, "BtnSav", {{"billed", 147}, {"billed documents", 1}});
 }
 
 TEST_F(FailingCalls, PostingAShipment) {
