@@ -31,7 +31,8 @@ bool lockStoredRow(Query& set) {
     }
     transaction.start();
     return terms.isEmpty() ||
-           !transaction.select("select 1 from " + table + " where " + terms.join(" and ") + " with lock", key).empty();
+           !transaction.select("select 1 from " + table + " where " + terms.join(" and ") + " with lock", key)
+                .empty();
 }
 
 } // namespace

@@ -110,21 +110,21 @@ void GoodsForm::ExpandComponents() {
     qDtl.edit();
     const Currency quantity = qDtl["SHIPQTY"].num();
     Currency unitTotal;
-movements.change([&] {
-    for (const ComponentShare& share : shares) {
-        if (!QLoTdtl.locate("ITEMNO", share.itemNo)) {
-            QLoTdtl.append();
-            QLoTdtl["ITEMNO"] = share.itemNo;
-            QLoTdtl["ITNAME"] = share.name;
-            QLoTdtl["IORMK"] =
-                qDtl["ITEMNO"].text() + u'[' + qDtl["ITNAME"].text() + "]*" + quantity.toString();
+    movements.change([&] {
+        for (const ComponentShare& share : shares) {
+            if (!QLoTdtl.locate("ITEMNO", share.itemNo)) {
+                QLoTdtl.append();
+                QLoTdtl["ITEMNO"] = share.itemNo;
+                QLoTdtl["ITNAME"] = share.name;
+                QLoTdtl["IORMK"] =
+                    qDtl["ITEMNO"].text() + u'[' + qDtl["ITNAME"].text() + "]*" + quantity.toString();
+            }
+            QLoTdtl["IOQTY"] = quantity * share.ratio;
+            QLoTdtl["UNITCOST"] = share.price * share.ratio;
+            unitTotal += QLoTdtl["UNITCOST"].num();
+            QLoTdtl.post();
         }
-        QLoTdtl["IOQTY"] = quantity * share.ratio;
-        QLoTdtl["UNITCOST"] = share.price * share.ratio;
-        unitTotal += QLoTdtl["UNITCOST"].num();
-        QLoTdtl.post();
-    }
-});
+    });
     qDtl["LOTNO"] = kind_.componentMarker;
     if (Field* total = qDtl.findField("TTLIOQTY"))
         *total = QLoTdtl.sum("IOQTY");

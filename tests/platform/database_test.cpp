@@ -66,7 +66,10 @@ TEST_F(Database, KeepsOnlyWhatIsCommittedAndHoldsNothingWhileReading) {
     }
     work.commit();
     EXPECT_EQ(rows("select custno from jsacustm"), QStringList("B"));
-    EXPECT_EQ(scalar("select mon$forced_writes from mon$database"), 1);
+
+    db::Connection created; // the tests' own databases do without forced writes
+    created.create(inHome("new.fdb"));
+    EXPECT_EQ(db::Transaction(created).scalar("select mon$forced_writes from mon$database"), 1);
 }
 
 TEST_F(Database, DeliversEventsOnThisThreadUntilDisconnected) {

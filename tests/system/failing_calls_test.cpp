@@ -119,7 +119,8 @@ TEST_F(FailingCalls, SavingAnItem) {
 TEST_F(FailingCalls, SavingAnOrder) {
     const auto prepare = [&] {
         auto order = open("訂單(報價)作業").press("BtnAdd").enter({{"CUSTNO", "C1"}});
-        return typeLine(order.addLine({{"ITEMNO", "BOLT"}, {"ORDQTY", 2}}), {{"ITEMNO", "NUT"}, {"ORDQTY", 5}});
+        return typeLine(order.addLine({{"ITEMNO", "BOLT"}, {"ORDQTY", 2}}),
+                        {{"ITEMNO", "NUT"}, {"ORDQTY", 5}});
     };
     failEachCall(prepare, "BtnSav", {{"orders", 1}, {"ordered", 70}});
 }
@@ -132,7 +133,10 @@ TEST_F(FailingCalls, SavingAShipment) {
 
 TEST_F(FailingCalls, SavingAChangedShipment) {
     const auto prepare = [&] {
-        return startShipment().press("BtnSav").goTo("qDtl", {{"ITEMNO", "BOLT"}}).enter({{"SHIPQTY", 8}}, "qDtl");
+        return startShipment()
+            .press("BtnSav")
+            .goTo("qDtl", {{"ITEMNO", "BOLT"}})
+            .enter({{"SHIPQTY", 8}}, "qDtl");
     };
     failEachCall(prepare, "BtnSav", {{"amount", 105}, {"BOLT", -4}});
 }
@@ -172,8 +176,12 @@ TEST_F(FailingCalls, SavingAPurchaseOrder) {
 
 TEST_F(FailingCalls, SavingAReceiptThatClosesItsOrder) {
     const auto prepare = [&] {
-        open("產品採購作業").press("BtnAdd").enter({{"CUSTNO", "S1"}})
-            .addLine({{"ITEMNO", "NUT"}, {"ORDQTY", 5}, {"ORDPRICE", 3}}).press("BtnSav").press("btnSendToPchin");
+        open("產品採購作業")
+            .press("BtnAdd")
+            .enter({{"CUSTNO", "S1"}})
+            .addLine({{"ITEMNO", "NUT"}, {"ORDQTY", 5}, {"ORDPRICE", 3}})
+            .press("BtnSav")
+            .press("btnSendToPchin");
         return form("FPkItPchIn");
     };
     failEachCall(prepare, "BtnSav",
@@ -190,8 +198,7 @@ TEST_F(FailingCalls, SavingAVoucher) {
 
 TEST_F(FailingCalls, SavingAnIssueOfStock) {
     const auto prepare = [&] {
-        return typeLine(open("產品庫存調整作業").press("BtnAdd"),
-                        {{"ITEMNO", "BOLT"}, {"IOQTY", 5}});
+        return typeLine(open("產品庫存調整作業").press("BtnAdd"), {{"ITEMNO", "BOLT"}, {"IOQTY", 5}});
     };
     failEachCall(prepare, "BtnSav", {{"movements", 1}, {"BOLT", -5}});
 }

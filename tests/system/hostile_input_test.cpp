@@ -1,8 +1,8 @@
 // Texts and numbers that nobody should type, typed everywhere. Damaged files are tested with their readers.
 #include "forms/shell/main_menu.h"
 #include "foundation/forms/edit_form.h"
-#include "shell/window/main_form.h"
 #include "foundation/session.h"
+#include "shell/window/main_form.h"
 #include "tests/system/safety_test.h"
 
 #include <QRegularExpression>
@@ -72,9 +72,11 @@ protected:
     }
 
     void expectNoRawError(const QString& where, const QString& text) {
-        static const QRegularExpression raw("DatabaseError|SQL|std::|exception|conversion error|資料寫入時發生錯誤");
+        static const QRegularExpression raw(
+            "DatabaseError|SQL|std::|exception|conversion error|資料寫入時發生錯誤");
         for (const QString& message : std::exchange(clerk.messages, {}))
-            if (message.contains(raw) && !message.contains("數值超出欄位可容納的範圍") && !message.contains("鍵值重複"))
+            if (message.contains(raw) && !message.contains("數值超出欄位可容納的範圍") &&
+                !message.contains("鍵值重複"))
                 ADD_FAILURE() << (where + " <- " + text.left(30) + ": " + message.left(400)).toStdString();
     }
 };
@@ -130,8 +132,14 @@ using HostileInput = SafetyTest;
 TEST_F(HostileInput, AreLiteralInKeysAndScansAndPatternsInSearches) {
     const QStringList numbers{"A%", "A'1", "AB1", "A_1", "許功蓋"};
     for (int i = 0; i < numbers.size(); ++i) {
-        open("產品主檔編輯").press("BtnAdd").enter({{"ITEMNO", numbers[i]}, {"ITEMNO2", "成品"}, {"ITPRICE", i + 1}}).press("BtnSav");
-        open("客戶主檔編輯").press("BtnAdd").enter({{"CUSTNO", numbers[i]}, {"CUSTNAME", numbers[i] + "行"}}).press("BtnSav");
+        open("產品主檔編輯")
+            .press("BtnAdd")
+            .enter({{"ITEMNO", numbers[i]}, {"ITEMNO2", "成品"}, {"ITPRICE", i + 1}})
+            .press("BtnSav");
+        open("客戶主檔編輯")
+            .press("BtnAdd")
+            .enter({{"CUSTNO", numbers[i]}, {"CUSTNAME", numbers[i] + "行"}})
+            .press("BtnSav");
     }
     for (int i = 0; i < numbers.size(); ++i) {
         auto ship = shipments().press("BtnAdd").enter({{"CUSTNO", numbers[i]}});

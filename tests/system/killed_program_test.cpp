@@ -20,7 +20,9 @@ protected:
     static std::function<void(const QString&)> death() {
         Dice dice(seedOr(1) * 1000 + colleagueNumber());
         const bool inCommit = colleagueNumber() > writesPerRound;
-        return [inCommit, left = inCommit ? dice.between(1, 6) : dice.between(0, 2) * writesPerRound + colleagueNumber(),
+        return [inCommit,
+                left =
+                    inCommit ? dice.between(1, 6) : dice.between(0, 2) * writesPerRound + colleagueNumber(),
                 delay = dice.between(0, 1500)](const QString& call) mutable {
             if ((inCommit ? call != "commit" : call.startsWith("select", Qt::CaseInsensitive)) || --left != 0)
                 return;
@@ -39,7 +41,8 @@ protected:
         while (!HasFailure()) {
             auto ship = startShipment().addLine({{"ITEMNO", "KIT"}, {"SHIPQTY", 1}, {"SHIPPRICE", 60}});
             const QString number = ship["SHIPNO"].text();
-            const QScopedValueRollback<decltype(countDown)> watched(session().gDbMain.beforeCall, std::ref(countDown));
+            const QScopedValueRollback<decltype(countDown)> watched(session().gDbMain.beforeCall,
+                                                                    std::ref(countDown));
             ship.press("BtnSav");
             ASSERT_EQ(clerk.heard(), "");
             tell("saved " + number);

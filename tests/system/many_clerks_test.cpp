@@ -81,7 +81,8 @@ protected:
         const auto running = [](const auto& colleague) { return colleague->state() != QProcess::NotRunning; };
         for (int step = 1; std::ranges::any_of(colleagues, running) && !hang.hasExpired(); ++step) {
             for (int i = 0; i < outputs.size(); ++i)
-                while (running(colleagues[i]) && told(outputs[i], "waiting").size() < step && !hang.hasExpired()) {
+                while (running(colleagues[i]) && told(outputs[i], "waiting").size() < step &&
+                       !hang.hasExpired()) {
                     colleagues[i]->waitForReadyRead(100);
                     outputs[i] += colleagues[i]->readAll();
                 }
@@ -117,7 +118,8 @@ TEST_F(ManyClerks, ShipTheSameItemsAndWorkOnTheSameDocuments) {
         colleagues.push_back(startColleague(number, database));
     const QString output = conduct(colleagues);
 
-    EXPECT_THAT(rows("select shipno from jpkshipm"), UnorderedElementsAreArray(shared + told(output, "saving")));
+    EXPECT_THAT(rows("select shipno from jpkshipm"),
+                UnorderedElementsAreArray(shared + told(output, "saving")));
     EXPECT_EQ(stockOf("BOLT"), -4 * sharedDocuments * (clerkCount + 1));
     EXPECT_EQ(stockOf("NUT"), -10 * sharedDocuments * (clerkCount + 1));
     EXPECT_THAT(told(output, "posted"), UnorderedElementsAreArray(tags));
@@ -158,23 +160,35 @@ TEST_F(ManyClerks, NoLineIsAddedToADocumentThatAColleagueDeleted) {
     auto ship = startShipment().press("BtnSav");
     execute("delete from jpkshipd");
     execute("delete from jpkshipm");
-    ship.addLine({{"ITEMNO", "KIT"}, {"SHIPQTY", 1}}).press("BtnSav"); // it has no price: the header stays as it is
+    ship.addLine({{"ITEMNO", "KIT"}, {"SHIPQTY", 1}})
+        .press("BtnSav"); // it has no price: the header stays as it is
     EXPECT_THAT(clerk.heard(), says("已被其他使用者刪除"));
     EXPECT_EQ(stockOf("KIT"), 0);
 }
 
 TEST_F(ManyClerks, ALineThatAColleagueAddedGoesWithItsDocument) {
     auto ship = startShipment().press("BtnSav");
-    insert("jpkshipd", {{"shipsno", -1}, {"shipno", sharedDocument(1)}, {"itemno", "NUT"}, {"io", 1}, {"shipqty", 7}, {"lotno", "ITQTY"}});
+    insert("jpkshipd", {{"shipsno", -1},
+                        {"shipno", sharedDocument(1)},
+                        {"itemno", "NUT"},
+                        {"io", 1},
+                        {"shipqty", 7},
+                        {"lotno", "ITQTY"}});
     ship.press("BtnDlt");
     EXPECT_EQ(stockOf("NUT"), 0);
 }
 
 TEST_F(ManyClerks, TwoBalancedChangesOfAVoucherMustBalanceTogether) {
-    auto voucher = open("傳票作業").press("BtnAdd").addLine({{"ACCNO", "6101"}, {"DBAMT", 100}})
-        .addLine({{"ACCNO", "1101"}, {"CRAMT", 100}}).press("BtnSav");
+    auto voucher = open("傳票作業")
+                       .press("BtnAdd")
+                       .addLine({{"ACCNO", "6101"}, {"DBAMT", 100}})
+                       .addLine({{"ACCNO", "1101"}, {"CRAMT", 100}})
+                       .press("BtnSav");
     execute("update jaclegd set dbamt = dbamt * 2, cramt = cramt * 2");
-    voucher.goTo("qDtl", {{"ACCNO", "6101"}}).editLine({{"DBAMT", 120}}).addLine({{"ACCNO", "1102"}, {"CRAMT", 20}}).press("BtnSav");
+    voucher.goTo("qDtl", {{"ACCNO", "6101"}})
+        .editLine({{"DBAMT", 120}})
+        .addLine({{"ACCNO", "1102"}, {"CRAMT", 20}})
+        .press("BtnSav");
     EXPECT_EQ(clerk.heard(), "借貸不平衡");
     EXPECT_THAT(voucher.rows("qDtl", "DBAMT,CRAMT"), ElementsAre("120|0", "0|200", "0|20"));
 }
@@ -191,7 +205,8 @@ TEST_P(LostServer, IsReportedAndTheClerkCanLeave) {
     };
     for (int attempt = 0; attempt < 2; ++attempt) {
         ship.press("BtnSav");
-        EXPECT_THAT(std::exchange(clerk.messages, {}), ElementsAre(testing::AnyOf(says("資料庫斷線"), says("存檔時資料庫發生錯誤"))));
+        EXPECT_THAT(std::exchange(clerk.messages, {}),
+                    ElementsAre(testing::AnyOf(says("資料庫斷線"), says("存檔時資料庫發生錯誤"))));
         EXPECT_TRUE(isEditing(ship));
     }
     session().gDbMain.beforeCall = nullptr;

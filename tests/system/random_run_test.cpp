@@ -67,10 +67,12 @@ protected:
         EXPECT_EQ(clerk.heard(), "");
         for (const QString& item : items)
             EXPECT_EQ(stockOf(item), stock[item]) << item.toStdString();
-        EXPECT_THAT(rows("select shipno, ttlntaramt + taxamt from jpkshipm"), testing::UnorderedElementsAreArray(totals));
+        EXPECT_THAT(rows("select shipno, ttlntaramt + taxamt from jpkshipm"),
+                    testing::UnorderedElementsAreArray(totals));
         for (const Family& family : families)
-            EXPECT_EQ(scalar("select sum(dbamt - cramt) from jaclegd where accdno = ?", {family.partner}).num(),
-                      balances_[family.partner]);
+            EXPECT_EQ(
+                scalar("select sum(dbamt - cramt) from jaclegd where accdno = ?", {family.partner}).num(),
+                balances_[family.partner]);
     }
 
     /// What has been done, for the report of a failure.
@@ -169,7 +171,8 @@ TEST_P(RandomRun, AgreesWithTheModel) {
         compareWithModel();
     }
     EXPECT_TRUE(booksAreSound());
-    EXPECT_FALSE(HasFailure()) << "ZUMIS_SEED=" << seedOr(GetParam()) << '\n' << diary.join(u'\n').toStdString();
+    EXPECT_FALSE(HasFailure()) << "ZUMIS_SEED=" << seedOr(GetParam()) << '\n'
+                               << diary.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomRun, testing::Values(1, 2, 3));

@@ -1,5 +1,5 @@
-// The ground of the tests that put the whole program under strain. They cannot foresee its boxes, so the clerk
-// agrees to everything and the messages are kept.
+// The ground of the tests that put the whole program under strain. They cannot foresee its boxes, so the
+// clerk agrees to everything and the messages are kept.
 #pragma once
 
 #include "tests/driver/trading_test.h"
