@@ -34,12 +34,14 @@ protected:
     void keepTheCashBook();
     void countTheStock();
     void bookTheMonthsEnd();
+    void honourOurCheque();
 
     void expectStock();
     void expectReceivablesAndPayables();
     void expectTrialBalance();
     void expectIncomeStatement();
     void expectBalanceSheet();
+    void lookAtEveryForm();
     void closeTheMonth();
     void backUpAndRestore();
 
@@ -298,6 +300,8 @@ void Month::sellWithAnInvoice() {
         .press("BtnSendToInvoice");
     EXPECT_THAT(print(form("FAcInvoEdit").press("BtnSav"), "統一發票"), HasSubstr("37,380"));
     post(form("FPkItShip").press("BtnSav"), "BtnSendToLeg");
+    // Samples are lent, and stay in stock.
+    add("借出單作業", {{"CUSTNO", builder}}).addLine({{"ITEMNO", drillScrew}, {"V10", 2}}).press("BtnSav");
 }
 
 // 148,000 + 30,000 - 2,400 = 175,600, tax 8,780: 184,380.
@@ -351,7 +355,7 @@ void Month::payTheSuppliers() {
     auto payments = open("進貨單付款沖帳作業").enter({{"Spmn2", 202403}}).press("btnQy");
     boxes.yes("批次沖帳完成").yes("批次沖帳完成");
     payments.tick("DBGSel", {{"CUSTNO", wireMill}})
-        .enter({{"Ed0BANK", "第一銀行"}, {"Ed0Chkno", "FB7100001"}, {"Ed0ChkDt", "20240430"}})
+        .enter({{"Ed0BANK", "第一銀行"}, {"Ed0Chkno", "FB7100001"}, {"Ed0ChkDt", "20240401"}})
         .press("BtnBatOP");
     payments.enter({{"RGType", "委外進貨"}})
         .press("btnQy")
@@ -365,7 +369,7 @@ void Month::payTheSuppliers() {
                             {"ACCDNO", wireMill},
                             {"CRAMT", 63000},
                             {"CHECKNO", "FB7100001"},
-                            {"CHECKDT", "2024/4/30"}},
+                            {"CHECKDT", "2024/4/1"}},
                            {{"ACCNO", "1101"}, {"CRAMT", 35910}}});
 
     auto settlement = open("選取進貨單付款作業").showPage("TabSheet1").press("btnQy");
@@ -416,6 +420,19 @@ void Month::bookTheMonthsEnd() {
     post(open("財產管理").showPage("TabSums").press("btnQy"), "BtnSendToLeg");
 }
 
+// On the first of April, so none of March's figures may show it.
+void Month::honourOurCheque() {
+    setToday({2024, 4, 1});
+    login();
+    boxes.expect("兌現完成");
+    auto cheques = open("帳務票據兌現作業").enter({{"RG0Type", "PI應付"}}).press("BtnChkPay");
+    EXPECT_THAT(cheques.rows("qSaChk", "CHECKNO,CHECKCRLDT"), ElementsAre("FB7100001|2024/04/01"));
+    auto notes = open("票據資料查詢").press("btnQy");
+    post(notes.enter({{"EdToAccno", "1102"}}), "BitBtn2");
+    // 262,000 - 63,000
+    EXPECT_EQ(scalar("select sum(dbamt - cramt) from jaclegd where accno = '1102'"), 199000);
+}
+
 // drill screws     380 made - 200 - 60 - 50 sold                            =  70
 // tapping screws   300 bought - 20 sent back - 200 + 10 - 40 sold - 2 short =  48
 // wire             2,000 bought - 1,600 issued + 80 back - 5 short          = 475
@@ -432,6 +449,8 @@ void Month::expectStock() {
 void Month::expectReceivablesAndPayables() {
     EXPECT_THAT(open("選取出貨單請款作業").rows("qMain", "CUSTNO,SUMTTL"), ElementsAre("C001|84380"));
     EXPECT_THAT(open("出貨單沖帳作業").rows("qMain", "CUSTNO,unPayAmt"), ElementsAre("C002|7380"));
+    auto receipts = open("出貨單沖帳作業").showPage("TabSheet1").enter({{"dt11", "2024/3/1"}}).press("btnQy");
+    EXPECT_THAT(receipts.rows("QPKPay", "CUSTNO,PAYAMT"), ElementsAre("C002|30000"));
     EXPECT_THAT(open("選取進貨單付款作業").rows("qMain", "CUSTNO,SUMTTL"), ElementsAre("S003|75600"));
     EXPECT_THAT(rows("select accno, accdno, sum(dbamt - cramt) from jaclegd where accno in ('1141', '2141')"
                      " group by 1, 2 having sum(dbamt - cramt) <> 0 order by 1, 2"),
@@ -478,6 +497,20 @@ void Month::expectBalanceSheet() {
                 HasSubstr("資產總計\t1,197,210\t負債及股東權益總計\t1,197,210"));
 }
 
+void Month::lookAtEveryForm() {
+    login();
+    dataSince = {2024, 3, 1};
+    const std::pair<const char*, const char*> takeAll[] = {{"FAcAccountQy", "Panel1"},
+                                                           {"FAcCheckQy", "btnQy"},
+                                                           {"FAcPropEdit", "BtnSendAll"},
+                                                           {"FsaCustDtlEdit", "BtnAppendAllToMtBar"},
+                                                           {"FsaSuppEdit", "BitBtn4"}};
+    for (const auto& [name, button] : takeAll)
+        choices[name] = [button](FormDriver& form) { form.press(button); };
+    visitEveryForm("filled");
+    EXPECT_THAT(formatsRefused, ElementsAre());
+}
+
 void Month::closeTheMonth() {
     post(open("損益表資產負債表作業").showPage("TabSheet1").press("btnQy"), "btnSendBS");
     boxes.expect("此傳票日期已經經過損益結轉");
@@ -518,19 +551,14 @@ TEST_F(Month, AFirmsFirstMonthAddsUp) {
     keepTheCashBook();
     countTheStock();
     bookTheMonthsEnd();
+    honourOurCheque();
 
-    setToday({2024, 4, 1});
-    login();
     expectStock();
     expectReceivablesAndPayables();
     expectTrialBalance();
     expectIncomeStatement();
     expectBalanceSheet();
-
-    login();
-    dataSince = {2024, 3, 1};
-    visitEveryForm("filled");
-    EXPECT_THAT(formatsRefused, ElementsAre());
+    lookAtEveryForm();
 
     closeTheMonth();
     backUpAndRestore();

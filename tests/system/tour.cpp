@@ -56,8 +56,8 @@ void checkLooks(Form& form) {
     }
 }
 
-/// Two date boxes side by side that belong to no record are a search's period. Those that begin later than
-/// `start` are made to begin then.
+/// A search's period begins at dt00, or at the first of two date boxes side by side that belong to no record.
+/// Those that begin later than `start` are made to begin then.
 void widenPeriods(Form& form, QDate start) {
     std::vector<DatePicker*> pickers = form.all<DatePicker>();
     std::erase_if(pickers, [](DatePicker* picker) {
@@ -68,7 +68,8 @@ void widenPeriods(Form& form, QDate start) {
         const auto isBeside = [&](DatePicker* to) {
             return to->parent() == from->parent() && to->geometry().contains(beside);
         };
-        if (from->date() > start && std::ranges::any_of(pickers, isBeside))
+        const bool begins = from == form.find<DatePicker>("dt00") || std::ranges::any_of(pickers, isBeside);
+        if (begins && from->date() > start)
             from->setDate(start);
     }
 }
@@ -102,6 +103,8 @@ void Tour::visitEveryForm(const QString& title) {
         const QSize needed = driver.as<Form>().minimumSizeHint();
         EXPECT_TRUE(needed.width() <= 1360 && needed.height() <= 650)
             << needed.width() << " x " << needed.height();
+        if (const auto choose = choices.find(entry.name); choose != choices.end())
+            choose->second(driver);
         visitPages(driver, title + u'-' + entry.name);
         prepareQueries(driver.as<Form>());
         printStarterFormats(driver, title + "-report");

@@ -3,6 +3,8 @@
 
 #include "tests/driver/program_test.h"
 
+#include <map>
+
 namespace zumis::test {
 
 class Tour : public ProgramTest {
@@ -15,6 +17,8 @@ protected:
 
     /// When set, each search's period is made to reach back to this day.
     QDate dataSince;
+    /// By form name: what a clerk must choose first for the form to show or print anything.
+    std::map<QString, std::function<void(FormDriver&)>> choices;
     /// The starter formats that their forms would not print with what the database held.
     QStringList formatsRefused;
 
