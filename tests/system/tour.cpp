@@ -168,8 +168,11 @@ TEST_F(Tour, EveryFormWorksOnAnEmptyDatabase) {
 
 TEST_F(Tour, EveryStoredStatementPrepares) {
     for (const QString& path : resourcesIn("forms")) {
-        if (path.endsWith(".sql")) {
-            EXPECT_NO_THROW(connection().prepare(sqlFile(path.section(u'/', 1)))) << path.toStdString();
+        if (!path.endsWith(".sql"))
+            continue;
+        // A text with a gap is prepared on the tour, by each query that fills it.
+        if (const QString sql = sqlFile(path.section(u'/', 1)); !sql.contains("%1")) {
+            EXPECT_NO_THROW(connection().prepare(sql)) << path.toStdString();
         }
     }
 }
