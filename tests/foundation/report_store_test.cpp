@@ -148,12 +148,12 @@ TEST_F(StoredReports, OnlyASoundFileReplacesAFormat) {
 
 TEST_F(StoredReports, AFaultyFormatIsExplained) {
     store("missing", "ZuMisReport 1\ndetail qDtl\nrow \"{GONE}\"");
-    store("foreign", "TPF0");
+    store("foreign", "unknown");
     boxes.expect("欄位 GONE 不存在").expect("不是 ZuMis 的報表格式").no("從空白報表重新設計");
     run("missing", ReportAction::Run);
     run("foreign", ReportAction::Run);
     run("foreign", Design);
-    EXPECT_EQ(stored("qrd", "foreign").bytes(), "TPF0");
+    EXPECT_EQ(stored("qrd", "foreign").bytes(), "unknown");
 }
 
 TEST_F(StoredReports, HooksFillNamedPicturesAndTexts) {

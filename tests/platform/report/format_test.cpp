@@ -63,7 +63,7 @@ TEST_F(ReportFormat, FaultsAreNamed) {
     };
     for (const auto& [body, complaint] : cases)
         EXPECT_THAT([&] { run(body); }, testing::ThrowsMessage<Error>(testing::HasSubstr(complaint)));
-    for (const QByteArray foreign : {"", "TPF0\x0bTQuickRep\xff\xfe", "ZuMisReport 2\n"})
+    for (const QByteArray foreign : {"", "\x01\x0b-binary\xff\xfe", "ZuMisReport 2\n"})
         EXPECT_THROW(report::readFormat(foreign), Error);
 }
 
