@@ -58,6 +58,7 @@ MainDesign::MainDesign() : Window("FMain", "ZuMis") {
     addToolBar(Qt::BottomToolBarArea, &TBMRU);
     WB.setOpenLinks(false);
     WB.setFrameShape(QFrame::NoFrame);
+    WB.document()->setDocumentMargin(12);
     WB.setPlaceholderText("目前沒有公告");
     WB.setFocusPolicy(Qt::ClickFocus);
     WB.collapse();

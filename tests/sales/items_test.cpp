@@ -80,6 +80,10 @@ TEST_F(Items, AnItemIsEnteredWithItsComponentsAndPartNumbersAndCopied) {
                 ElementsAre("KIT|1000|BOLT|2", "KIT|1010|NUT|1", "KIT2|1000|BOLT|2", "KIT2|1010|NUT|1"));
     EXPECT_THAT(rows("select itemno, custno, custpartno, saprice from jsacuitemd"),
                 ElementsAre("KIT|C1|KIT|30"));
+
+    insert("jsacuitemd", {{"pk_cuitem", -1}, {"itemno", "KIT"}, {"cuitno", "[ITQCHK]7"}});
+    form.submit("QQ1", "KIT").goTo("qMain", {{"ITEMNO", "KIT"}});
+    EXPECT_THAT(form.rows("qCuItDtl", "CUSTNO"), ElementsAre("C1")) << "a count's line is no part number";
 }
 
 TEST_F(Items, FaultyLinesAreRefused) {
