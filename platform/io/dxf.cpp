@@ -144,8 +144,8 @@ private:
             spend(1 + qint64(entity.groups.size()) / 8);
             QTransform place = toWorld;
             place.translate(entity.number(10), entity.number(20)).rotate(entity.number(50));
-            place.translate(double(copy % columns) * entity.number(44),
-                            double(copy / columns) * entity.number(45));
+            const auto column = copy % columns, row = copy / columns;
+            place.translate(double(column) * entity.number(44), double(row) * entity.number(45));
             place.scale(entity.number(41, 1), entity.number(42, 1))
                 .translate(-block.base.x(), -block.base.y());
             drawAll(block.entities, place, depth);

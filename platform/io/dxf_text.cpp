@@ -63,8 +63,9 @@ QPainterPath paragraph(const Entity& entity) {
                                ? qRadiansToDegrees(std::atan2(entity.number(21), entity.number(11)))
                                : entity.number(50);
     const double height = entity.number(40, 1);
-    return placed(setLines(text.split('\n'), anchor % 3 / 2.0, anchor / 3 / 2.0), entity.point(10), degrees,
-                  height, height);
+    const int column = anchor % 3, row = anchor / 3;
+    return placed(setLines(text.split('\n'), column / 2.0, row / 2.0), entity.point(10), degrees, height,
+                  height);
 }
 
 QPainterPath singleLine(const Entity& entity) {

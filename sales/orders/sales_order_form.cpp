@@ -19,7 +19,7 @@ TFSaItOrdEdit::TFSaItOrdEdit()
     : OrderForm("FSaItOrdEdit", "訂單(報價)作業",
                 {session().gsDefaultOrdType, "gn_orderno", "請輸入訂單之品號！！", "pictfilename"}),
       SalesOrderDesign(*this, *this, FSADM().QitOrd, FSADM().qOrdShipdata, FSADM().MtOrdSt),
-      linePage_(*this, lineSearch, {.excludedKinds = {"PH"}}) {
+      linePage_(*this, lineSearch, {.excludedKinds = {"PH", "QY", "SU"}}) {
     qDtl.declare("CUSTPARTNO").onValidate = [this] { enterCustomerPart(qDtl, qMain["CUSTNO"].text()); };
     markRows(DBGDtl, markColors[2], [this] { return qDtl["SHIPEDQTY"].num() > 0; });
     CBDVADD.onDropDown = [this] { FSADM().FillDvAddrCombo(qMain["CUSTNO"].text(), CBDVADD); };

@@ -94,6 +94,14 @@ TEST_F(Orders, LinesAreSearchedSummedAndClosedWithTheRightToDoSo) {
                     .addLine({{"ITEMNO", "BOLT"}, {"ORDQTY", 2}})
                     .addLine({{"ITEMNO", "NUT"}, {"ORDQTY", 5}})
                     .press("BtnSav");
+    // What is asked of suppliers is kept in the same tables, and is no sale.
+    for (const char* caption : {"產品詢價作業", "生產委外加工作業"})
+        open(caption)
+            .press("BtnAdd")
+            .enter({{"CUSTNO", "S1"}})
+            .addLine({{"ITEMNO", "NUT"}, {"ORDPRICE", 3}, {"ORDQTY", 9}})
+            .press("BtnSav");
+    open("訂單(報價)作業");
     form.showPage("TabSheet2").press("btnQy").get<CheckList>("CBLSt").tickOnly({"客戶"});
     form.press("Btnordst").picture("order-lines");
     EXPECT_EQ(FSADM().MtOrdSt.sum("ordamt"), 70);

@@ -220,11 +220,9 @@ void Designer::saveAndClose() {
 
 void Designer::reject() {
     guarded([&] {
-        if (!draft_.modified())
-            QDialog::reject();
-        else if (dialogs().confirm("報表格式已修改，要存檔嗎？"))
+        if (draft_.modified() && dialogs().confirm("報表格式已修改，要存檔嗎？"))
             saveAndClose();
-        else if (dialogs().confirm("確定要放棄所做的修改嗎？"))
+        else if (!draft_.modified() || dialogs().confirm("確定要放棄所做的修改嗎？"))
             QDialog::reject();
     });
 }

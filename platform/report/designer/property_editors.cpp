@@ -23,7 +23,7 @@ void letShrink(QComboBox& combo) {
 
 QString complaintAbout(const QString& text) {
     try {
-        Template{text};
+        const Template parsed{text};
         return {};
     } catch (const Error& error) {
         return error.message();
