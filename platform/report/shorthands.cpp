@@ -220,7 +220,7 @@ Item Shorthands::tableCell() const {
 }
 
 void Shorthands::table(Words& words) {
-    Table& table = pendingTable_.emplace();
+    Table& table = pendingTable_.emplace(Table{});
     const auto size = words.takeOption("size");
     const auto height = words.takeOption("h");
     tableFontSize_ = size ? size->number() : 0;
