@@ -40,7 +40,7 @@ DatabaseServer::DatabaseServer() : port_(freePort()) {
     process_.setStandardInputFile(QProcess::nullDevice());
     // A test that crashes must not leave its server behind.
     process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    process_.start(buildPath("firebird-server/usr/sbin/firebird"), {});
+    process_.start(sourcePath("build/firebird-server/usr/sbin/firebird"), {});
     if (!process_.waitForStarted())
         throw Error("There is no " + process_.program() + "; scripts/test unpacks it");
     awaitListening();
