@@ -114,7 +114,10 @@ void Plan::addGroupBand(PlannedBand& band) {
     const QString key = band.design->groupBy.simplified();
     const auto found =
         std::ranges::find_if(groups, [&](const Group& group) { return sameName(group.keyText, key); });
-    band.group = found != groups.end() ? &*found : &groups.emplace_back(Group{key, parseExpression(key)});
+    if (found != groups.end())
+        band.group = &*found;
+    else
+        band.group = &groups.emplace_back(Group{key, parseExpression(key)});
     if (band.design->kind == BandKind::GroupHeader)
         band.group->headers.push_back(&band);
     else
