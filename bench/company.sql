@@ -4,7 +4,7 @@
 -- 55 goods documents of five lines: 44 shipments, half of them from an order, and 11 receipts. Half of the
 -- shipments go to 100 regular customers. A document brings ten voucher lines and is paid after 30 days.
 --
--- The indexes stay active, so that they keep the statistics of empty tables as in a company that has grown.
+-- The indexes stay active, so that they keep the statistics of empty tables until the program renews them.
 
 SET TERM ^ ;
 

@@ -30,7 +30,7 @@ protected:
 TEST_F(Masters, start) {
     static const double loading = 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
     const double toLoginForm = millisecondsOf([&] { start(); });
-    logInTo(Company::FiveYears); // a company's very first login registers all the settings
+    logInTo(Company::FiveYears); // a company's very first login registers the settings and renews the statistics
     start();
     const double toMenu = millisecondsOf([&] { login(); });
     enterRemark(QString("start to login form: %1 ms").arg(qRound(loading + toLoginForm)));

@@ -1,6 +1,7 @@
 // The daily trade: from the order to the voucher, in long documents, and with years of history.
 #include "bench/benchmark.h"
 #include "bench/road_floor.h"
+#include "platform/dataset/query.h"
 
 namespace zumis::bench {
 namespace {

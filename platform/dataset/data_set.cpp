@@ -161,6 +161,12 @@ void DataSet::replaceRows(std::vector<Values> rows, const std::vector<int>& key,
     fire(afterScroll);
 }
 
+void DataSet::replaceRow(Values values) {
+    *visible_[current_] = {std::move(values), bookmark()};
+    rowsChanged();
+    fire(afterScroll);
+}
+
 int DataSet::rowIndex() const {
     return peeked_ ? peekedIndex_ : current_;
 }

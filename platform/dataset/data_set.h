@@ -175,6 +175,8 @@ protected:
     /// Exchanges the rows of an open set, dropping a pending edit. A row whose `key` columns are as before
     /// keeps its bookmark, and the set goes to the one whose key is that of `wanted`.
     void replaceRows(std::vector<Values> rows, const std::vector<int>& key, const Values& wanted);
+    /// Exchanges the values of the current row, which must not be pending.
+    void replaceRow(Values values);
     /// The current row as it is stored; empty when there is none.
     Values storedRow() const;
     /// The values of every row, those that the filter hides too.

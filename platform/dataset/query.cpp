@@ -167,6 +167,18 @@ void Query::refresh() {
     reload(storedRow());
 }
 
+void Query::refreshRow(const QString& condition, const Values& values) {
+    settle();
+    Query one(transaction());
+    one.copyStatement(*this);
+    one.clearConditions();
+    one.addCondition("and " + condition, values);
+    std::vector<Values> found = one.fetch();
+    if (found.empty() || isEmpty())
+        return refresh();
+    replaceRow(std::move(found.front()));
+}
+
 void Query::reload(const Values& wanted) {
     const std::vector<int>& key = target().key;
     replaceRows(fetch(), key.empty() ? std::vector{0} : key, wanted);

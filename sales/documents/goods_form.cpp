@@ -206,7 +206,8 @@ void GoodsForm::BtnSendToLegClick() {
     // Another clerk may have changed the document, or its supplier's account, since the list was read.
     const QDate date = DtLeg.date();
     const Value number = qMain["SHIPNO"];
-    qMain.refresh();
+    const auto readAgain = [&] { qMain.refreshRow("sm.shipno = ?", {number}); };
+    readAgain();
     DtLeg.setDate(date);
     if (qMain["SHIPNO"].value() != number)
         refuse(texts_.nothingToPost);
@@ -226,7 +227,7 @@ void GoodsForm::BtnSendToLegClick() {
                                             .amount = qMain["TTLNTARAMT"].num(),
                                             .tax = qMain["TAXAMT"].num(),
                                             .alreadyPosted = texts_.alreadyPosted}))
-        qMain.refresh();
+        readAgain();
 }
 
 void GoodsForm::wireRecords(GoodsRecordsDesign& records, const std::function<void(ShipSearch&)>& narrow,

@@ -1,4 +1,5 @@
 // The start of a session.
+#include "foundation/data/index_statistics.h"
 #include "foundation/data/schema_upgrade.h"
 #include "foundation/data/shared_data.h"
 #include "foundation/routines.h"
@@ -53,6 +54,7 @@ bool TFMain::Login(const QString& databaseText) {
     LoadSettings();
     FDMFbDB().RunUpgrade(FDMFbDB().BomScriptTxt);
     refused.dismiss();
+    quietly(keepIndexStatisticsCurrent);
 
     if (menuItem("MUMisMsgEdit").isVisible())
         RegisterMsgEvent();

@@ -17,7 +17,7 @@ select sm.shipno, sm.custno, sm.arym, sm.shipdt, sm.ttlntaramt, sm.texrate, sm.t
          where ar.custno = sm.custno and ar.s_arym = -10 and pd.paytype = '銷貨收款') as ttlselpay,
        (select sum(o.ttlntaramt + o.taxamt - o.cutamt4) from jpkshipm o
          where o.custno = sm.custno and o.arym + 0 < :ar0ym and o.shiptype in ('OD', 'SA', 'SC')
-           and o.ttlntaramt + o.taxamt <> o.cutamt4
+           and iif(o.ttlntaramt + o.taxamt <> o.cutamt4, o.custno, null) = sm.custno -- index JPKSHIPM_UNPAID
            and not exists (select 1 from jarhisd rd where rd.ariormk = '[SHIPM]' || o.shipno)) as ttlsmunpay
   from jpkshipm sm
   left join jsacustm cu on cu.custno = sm.custno

@@ -11,9 +11,9 @@ select od.*,
        (select min(ci.itcurmk) from jsacuitemd ci
          where ci.custno = om.custno and ci.itemno = od.itemno and ci.custpartno = od.custpartno) as cuitrmk,
        (select max(em.orderdt || '#' || ed.ordprice)
-          from jsaorderm em
-          join jsaorderd ed on ed.orderno = em.orderno
-         where em.custno = om.custno and em.orderdt < om.orderdt and ed.itemno = od.itemno) as lastprice
+          from jsaorderd ed -- the outer join starts from the item's lines, not from all of the customer's orders
+          left join jsaorderm em on em.orderno = ed.orderno
+         where em.custno || '' = om.custno and em.orderdt + 0 < om.orderdt and ed.itemno = od.itemno) as lastprice
   from jsaorderd od
   left join jsaorderm om on om.orderno = od.orderno
   left join jsaitemm it on it.itemno = od.itemno

@@ -3,7 +3,7 @@ select sd.*,
        od.ordunit as od_ordunit, od.wkdesc1 as odd1, od.wkdesc2 as odd2, om.custpo, om.omrmk,
        it.itunit, it.itname, it.itsize, it.pictno, it.itcost, it.lastincost, it.itemno2, it.ordunit, it.descno,
        it.itthisqty, it.itmtra, it.itmark, it.itlength, it.tl_type, it.itplace, it.itprice, it.platno, it.itrmk,
-       (select min(ci.custpartno) from jsacuitemd ci where ci.custno = sm.custno and ci.itemno = sd.itemno) as cuitno,
+       (select min(ci.custpartno || '') from jsacuitemd ci where ci.custno = sm.custno and ci.itemno = sd.itemno) as cuitno,
        (select min(ci.descno) from jsacuitemd ci where ci.custno = sm.custno and ci.itemno = sd.itemno) as cuit2no,
        (select max(ci.saprice) from jsacuitemd ci where ci.custno = sm.custno and ci.itemno = sd.itemno) as cusaprice,
        (select sum(io.ioqty) from jinitemiom io
