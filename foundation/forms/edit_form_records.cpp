@@ -288,7 +288,6 @@ void TFA0::BtnSavClick() {
         CommitEdit(false);
         backToEditing.dismiss();
     }
-    requery();
     findSavedRecord();
     if (currentLine > 0 && !qDtl.isEmpty())
         qDtl.locate(qDtl[0].name(), currentLine);
@@ -308,7 +307,15 @@ void TFA0::postDocument() {
 }
 
 void TFA0::findSavedRecord() {
-    if (SavedKey.isNull() || qMain.locate(qMain[0].name(), SavedKey))
+    bool found = false;
+    {
+        // Else the lines of the list's first record would be read as well.
+        const QScopedValueRollback<Handler> untilFound(qMain.afterScroll, nullptr);
+        requery();
+        found = SavedKey.isNull() || qMain.locate(qMain[0].name(), SavedKey);
+    }
+    fire(qMain.afterScroll);
+    if (found)
         return;
     const QString notice = "無法找到剛存檔的紀錄:" + qMain[0].displayLabel() + " = " + SavedKey.text();
     if (session().gbWarmUnlocateOnSave && qMain.tag < 1000)

@@ -12,6 +12,19 @@ namespace {
 constexpr int addressPageTag = 1;
 constexpr int shortNameBytes = 8;
 
+/// GPAddComboBox for several boxes in one pass over the partners, which costs as much as listing them.
+void offerValuesInUse(const std::vector<Combo*>& combos) {
+    QStringList columns;
+    for (const Combo* combo : combos)
+        columns << combo->fieldName();
+    Query used(session().TRAutoCommit, "select distinct " + columns.join(u',') + " from jsacustm");
+    used.open();
+    for (Combo* combo : combos) {
+        used.sort(combo->fieldName());
+        gpFillListFromQuery(used, combo->fieldName(), {}, *combo, true, true, {});
+    }
+}
+
 } // namespace
 
 TFsaCustDtlEdit::TFsaCustDtlEdit()
@@ -42,8 +55,7 @@ void TFsaCustDtlEdit::FormCreate() {
     PartnerForm::FormCreate();
     ExtraSet1 = &QAddDtl;
     showRecentDays(dt21, dt22);
-    for (Combo* combo : {&DBCxArea, &DBCxNation, &DBCCurr, &CBSales})
-        GPAddComboBox(*combo, "jsacustm");
+    offerValuesInUse({&DBCxArea, &DBCxNation, &DBCCurr, &CBSales});
     CBNA.setItems(DBCxNation.items());
     CB0Sales.setItems(CBSales.items());
     CbTaxChoose.setItems({""});
