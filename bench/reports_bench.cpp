@@ -73,7 +73,7 @@ TEST_F(Reports, report_growth) {
         return ms / reports.pageCount();
     };
     compare(
-        "report_growth", 1.2, 3, [&] { return timePerPage(220, 200); }, [&] { return timePerPage(22, 20); });
+        "report_growth", 1.2, 3, [&] { return timePerPage(186, 200); }, [&] { return timePerPage(18, 20); });
 }
 
 } // namespace
