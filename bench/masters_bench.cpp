@@ -30,7 +30,8 @@ protected:
 TEST_F(Masters, start) {
     static const double loading = 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
     const double toLoginForm = millisecondsOf([&] { start(); });
-    logInTo(Company::FiveYears); // a company's very first login registers the settings and renews the statistics
+    logInTo(
+        Company::FiveYears); // a company's very first login registers the settings and renews the statistics
     start();
     const double toMenu = millisecondsOf([&] { login(); });
     enterRemark(QString("start to login form: %1 ms").arg(qRound(loading + toLoginForm)));
@@ -42,8 +43,8 @@ TEST_F(Masters, open_items) {
 }
 
 TEST_F(Masters, open_customers) {
-    compareOpening("open_customers", "客戶主檔編輯", "select * from jsacustm where custtype <= '9' order by custno",
-                   4000);
+    compareOpening("open_customers", "客戶主檔編輯",
+                   "select * from jsacustm where custtype <= '9' order by custno", 4000);
 }
 
 } // namespace

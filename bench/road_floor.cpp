@@ -9,11 +9,12 @@ Value RoadFloor::storeOrder(const QStringList& items) {
         {customer_});
     int line = 0;
     for (const QString& item : items)
-        sql_.execute("insert into jsaorderd (ordsno, orderno, serno, itemno, wkdesc1, ordqty, ordprice, ordunit,"
-                     " oddvdt, ordfn, odtype)"
-                     " select gen_id(mis_sno, 1), ?, ?, itemno, itname, 3, itprice, itunit, '2024-03-15', 'N', 'QU'"
-                     " from jsaitemm where itemno = ?",
-                     {order, ++line, item});
+        sql_.execute(
+            "insert into jsaorderd (ordsno, orderno, serno, itemno, wkdesc1, ordqty, ordprice, ordunit,"
+            " oddvdt, ordfn, odtype)"
+            " select gen_id(mis_sno, 1), ?, ?, itemno, itname, 3, itprice, itunit, '2024-03-15', 'N', 'QU'"
+            " from jsaitemm where itemno = ?",
+            {order, ++line, item});
     sql_.commit();
     return order;
 }
@@ -28,19 +29,20 @@ Value RoadFloor::storeShipment(const Records& orderLines) {
         " values ('FL' || gen_id(gn_shipno, 1), ?, '2024-03-15', 202403, 'OD', 1, 'NTD', ?, ?, 0) returning shipno",
         {customer_, amount_, tax_});
     for (const Record& line : orderLines)
-        sql_.execute("insert into jpkshipd (shipsno, shipno, sdserno, ordsno, itemno, wkdesc1, shipqty, shipprice,"
-                     " shipunit, io, shipfn, lotno) values (gen_id(mis_sno, 1), ?, ?, ?, ?, ?, ?, ?, ?, 1, 'Y', 'ITQTY')",
-                     {shipment, line["SERNO"], line["ORDSNO"], line["ITEMNO"], line["WKDESC1"], line["ORDQTY"],
-                      line["ORDPRICE"], line["ORDUNIT"]});
+        sql_.execute(
+            "insert into jpkshipd (shipsno, shipno, sdserno, ordsno, itemno, wkdesc1, shipqty, shipprice,"
+            " shipunit, io, shipfn, lotno) values (gen_id(mis_sno, 1), ?, ?, ?, ?, ?, ?, ?, ?, 1, 'Y', 'ITQTY')",
+            {shipment, line["SERNO"], line["ORDSNO"], line["ITEMNO"], line["WKDESC1"], line["ORDQTY"],
+             line["ORDPRICE"], line["ORDUNIT"]});
     sql_.commit();
     return shipment;
 }
 
 void RoadFloor::postVoucher(const Value& shipment) {
-    const Value voucher =
-        sql_.scalar("insert into jaclegm (legno, legdt, dtsno, fintx, legstate)"
-                    " values (gen_id(gn_legno, 1), '2024-03-15',"
-                    " (select max(dtsno) + 1 from jaclegm where legdt = '2024-03-15'), 'FT', '0') returning legno");
+    const Value voucher = sql_.scalar(
+        "insert into jaclegm (legno, legdt, dtsno, fintx, legstate)"
+        " values (gen_id(gn_legno, 1), '2024-03-15',"
+        " (select max(dtsno) + 1 from jaclegm where legdt = '2024-03-15'), 'FT', '0') returning legno");
     const auto addLine = [&](const char* account, const QString& detail, Currency debit, Currency credit,
                              const QString& tag) {
         sql_.execute("insert into jaclegd (legno, legsno, accno, accdno, dbamt, cramt, legrmk, fmiono)"

@@ -8,7 +8,8 @@ namespace zumis::bench {
 /// Each function commits. The database's triggers move the stock and close the order lines, as for the forms.
 class RoadFloor {
 public:
-    RoadFloor(db::Connection& connection, QString customer) : sql_(connection), customer_(std::move(customer)) {}
+    RoadFloor(db::Connection& connection, QString customer)
+        : sql_(connection), customer_(std::move(customer)) {}
 
     /// Three of each item at its list price; returns the order's number.
     Value storeOrder(const QStringList& items);

@@ -8,10 +8,14 @@ namespace {
 
 class Trade : public Benchmark {
 protected:
-    FormDriver startShipment() { return open("銷貨出貨單作業").press("BtnAdd").enter({{"CUSTNO", regularCustomer}}); }
+    FormDriver startShipment() {
+        return open("銷貨出貨單作業").press("BtnAdd").enter({{"CUSTNO", regularCustomer}});
+    }
 
     /// Through the grid, which is painted again after each step.
-    static void typeLine(FormDriver& shipment, int n) { shipment.addLine({{"ITEMNO", itemNo(n)}, {"SHIPQTY", 3}}); }
+    static void typeLine(FormDriver& shipment, int n) {
+        shipment.addLine({{"ITEMNO", itemNo(n)}, {"SHIPQTY", 3}});
+    }
 
     // The lines run all their handlers, but the window is painted only after each command: painting while the
     // clerk types is what line_growth measures.

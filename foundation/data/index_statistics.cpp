@@ -20,8 +20,9 @@ void keepIndexStatisticsCurrent() {
     const qint64 pages = sql.scalar("select mon$pages from mon$database").integer();
     if (pages < leastPages || pages / 2 < gfGetConstInt(pagesKey, "0", pagesDescription))
         return;
-    for (const Record& index : sql.select("select rdb$index_name from rdb$indices"
-                                          " where rdb$system_flag = 0 and coalesce(rdb$index_inactive, 0) = 0"))
+    for (const Record& index :
+         sql.select("select rdb$index_name from rdb$indices"
+                    " where rdb$system_flag = 0 and coalesce(rdb$index_inactive, 0) = 0"))
         sql.execute("set statistics index \"" + index[0].text().replace(u'"', "\"\"") + u'"');
     work.commit();
     gpCheckConst(pagesKey, QString::number(pages), pagesDescription, true);

@@ -53,8 +53,8 @@ public:
     qint64 execute();
     /// Posts, reads the rows again and stays on the current one. Of the events only `afterScroll` fires.
     void refresh();
-    /// The same for the current row alone, which `condition` finds in place of the WHERE clause. When it finds
-    /// none, all rows are read again.
+    /// The same for the current row alone, which `condition` finds in place of the WHERE clause. When it
+    /// finds none, all rows are read again.
     void refreshRow(const QString& condition, const Values& values);
     /// From now on opens whenever `master` moves, with its parameters from the fields of the same names.
     void follow(DataSet& master);
