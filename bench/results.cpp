@@ -2,6 +2,8 @@
 
 #include "platform/io/files.h"
 
+#include <QStringList>
+
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
