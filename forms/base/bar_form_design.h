@@ -7,13 +7,11 @@
 
 namespace zumis {
 
-/// Number masks that many designs share. The keywords stand for the company's settings of those names.
+/// Number masks that many designs share.
 namespace mask {
 inline const QString amount = "#,##0.##";
 inline const QString whole = "#,##0";
 inline const QString number = "#,##0.####";
-inline const QString shipQuantity = "gsshipqtyformat";
-inline const QString shipPrice = "gsShippriceformat";
 } // namespace mask
 
 /// The columns that end the grid of any table with audit stamps.
