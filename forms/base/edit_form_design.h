@@ -6,12 +6,13 @@
 namespace zumis {
 
 /// Tags that a design sets:
-///   the form   above 0: it opens qMain itself
-///   qMain      n: fields 0..n are the key (negative: none); plus 1000: no box when a saved record is not
-///   found qDtl       above 0: lines belong to the header; below 0: editing them does not start an edit of
-///   the form a grid     holding the digit 1: editable QQ1        the index of the qMain parameter that takes
-///   its text dt00       k: it is moved back to the date in field k-1 of a saved record a bar button, a grid
-///   on qMain, pndtl   not 0: the form manages its state itself
+/// - the form: above 0, it opens qMain itself;
+/// - qMain: n, fields 0..n are the key (negative: none); plus 1000, no box when a saved record is not found;
+/// - qDtl: above 0, lines belong to the header; below 0, editing them does not start an edit of the form;
+/// - a grid: holding the digit 1, editable;
+/// - QQ1: the index of the qMain parameter that takes its text;
+/// - dt00: k, it is moved back to the date in field k-1 of a saved record;
+/// - a bar button, a grid on qMain, pndtl: not 0, the form manages its state itself.
 class EditFormDesign : public BarFormDesign {
 public:
     Transaction& TR1;

@@ -31,6 +31,7 @@ ScanFormDesign::ScanFormDesign(const QString& name, const QString& caption, db::
 
     pmExcel.setText("傳送至EXCEL");
     SendOO.setText("傳送到OpenOffice");
+    SendOO.setName("PMOOO");
     ppmu1.removeAction(&PMCopytoClipbd);
     ppmu1.removeAction(&PmF10);
 }

@@ -1,6 +1,7 @@
 #include "foundation/data/report_store.h"
 #include "foundation/data/shared_data.h"
 #include "foundation/routines.h"
+#include "foundation/workstation.h"
 #include "platform/core/resources.h"
 #include "platform/io/files.h"
 #include "platform/io/picture.h"
@@ -114,6 +115,12 @@ TEST_F(StoredReports, TheComboRemembersTheChoiceAndTheFormatItsPrinter) {
     run("List", Delete);
     run("List-1", Delete);
     EXPECT_THAT(rows("select qrname from jmisqrd where formname = 'FNotes'"), ElementsAre("List"));
+
+    // A format that was never designed becomes a preview.
+    run("New", Choose);
+    run("New", SwitchStyle);
+    EXPECT_EQ(status.text(), "Set to [preview] mode");
+    EXPECT_EQ(stored("qrstyle", "New"), 0);
 }
 
 TEST_F(StoredReports, OnlyASoundFileReplacesAFormat) {
@@ -138,6 +145,7 @@ TEST_F(StoredReports, OnlyASoundFileReplacesAFormat) {
     writeWholeFile(inHome("a.QR2"), newer);
     writeWholeFile(inHome("b.QR2"), newer);
     writeWholeFile(inHome("c.QR2"), "damaged");
+    writeWholeFile(inHome("unknown.QR2"), newer); // replaces nothing and is not asked about
     boxes.yes("[a.QR2] 請按『YSE』").no("[b.QR2]").yes("[c.QR2]");
     FDmPuB().OfferReportFiles();
     EXPECT_EQ(stored("qrd", "a").bytes(), newer);
@@ -173,6 +181,12 @@ TEST_F(StoredReports, HooksFillNamedPicturesAndTexts) {
     run("labels", ReportAction::Run);
     EXPECT_EQ(reports.text(), "BOLT x1200\n螺帽 x34.5\n");
     EXPECT_THAT(scannedFrom(reports.image()), ElementsAre("1200", "34.5", "BOLT", "logo", "photo"));
+
+    // A development machine shows the photo's file name in its place, and keeps the designed logo.
+    workstation().gbDiagnostics = true;
+    run("labels", ReportAction::Run);
+    EXPECT_THAT(scannedFrom(reports.image()), ElementsAre("1200", "34.5", "BOLT", "logo"));
+    workstation().gbDiagnostics = false;
 
     form.reset();
     EXPECT_FALSE(session().goQrd_dtl_BarStrField);

@@ -77,6 +77,15 @@ TEST_F(Console, ResultsLeaveAsTextSheetsAndLabelsUnlessExportIsForbidden) {
     console.press("BtnPrintBarCode");
     EXPECT_THAT(scannedFrom(reports.image()), ElementsAre("19E1", "19E2"));
     reports.savePictures("admin-console-labels");
+    // The printer is remembered for each user and report only while the setting asks for it.
+    reports.printer = "Laser";
+    setSetting("gbQrSaveprinter", "N");
+    console.press("BtnPrintBarCode");
+    EXPECT_EQ(scalar("select count(*) from jmisuserreport"), 0);
+    setSetting("gbQrSaveprinter", "Y");
+    console.press("BtnPrintBarCode").press("BtnPrintBarCode");
+    EXPECT_THAT(rows("select empname, formname, qrname, printername from jmisuserreport"),
+                ElementsAre(session().gsLoginName + "|fSQLTOOL|BarCode Report|Laser"));
 
     setSetting("gsUserAllowExport", "BOSS");
     boxes.expect("不可轉出資料").expect("不可轉出資料");
