@@ -190,11 +190,18 @@ void TFA0::BackToEditPage() {
 }
 
 void TFA0::focusFirstInput() {
+    // A radio group takes no focus itself: its buttons do, and they stand for it in the chain.
+    const auto inputOf = [this](QWidget* widget) -> Input* {
+        for (; widget && widget != this; widget = widget->parentWidget())
+            if (auto* input = dynamic_cast<Input*>(widget))
+                return input;
+        return nullptr;
+    };
     for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
-        auto* input = dynamic_cast<Input*>(next);
+        Input* input = inputOf(next);
         if (input && input->dataSet() == &qMain && input->editable() && next->isVisible() &&
-            next->focusPolicy() & Qt::TabFocus)
-            return input->focus();
+            next->isEnabled() && next->focusPolicy() & Qt::TabFocus)
+            return next->setFocus(Qt::TabFocusReason);
     }
 }
 

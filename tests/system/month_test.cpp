@@ -1,6 +1,8 @@
 // What the month must come to, and its course from first to last.
 #include "tests/system/month.h"
 
+#include "forms/finance/ledger/account_tree.h"
+
 namespace zumis::test {
 
 using testing::ElementsAre;
@@ -73,13 +75,19 @@ void Month::expectBalanceSheet() {
 void Month::lookAtEveryForm() {
     login();
     dataSince = {2024, 3, 1};
-    const std::pair<const char*, const char*> takeAll[] = {{"FAcAccountQy", "Panel1"},
-                                                           {"FAcCheckQy", "btnQy"},
-                                                           {"FAcPropEdit", "BtnSendAll"},
-                                                           {"FsaCustDtlEdit", "BtnAppendAllToMtBar"},
-                                                           {"FsaSuppEdit", "BitBtn4"}};
+    const std::pair<const char*, const char*> takeAll[] = {
+        {"FAcPropEdit", "BtnSendAll"}, {"FsaCustDtlEdit", "BtnAppendAllToMtBar"}, {"FsaSuppEdit", "BitBtn4"}};
     for (const auto& [name, button] : takeAll)
         choices[name] = [button](FormDriver& form) { form.press(button); };
+    // The ledgers print the accounts and details that were chosen, the notes those of the list in front.
+    choices["FAcAccountQy"] = [](FormDriver& form) {
+        form.press("Panel1");
+        ASSERT_TRUE(form.get<AccountTree>("VTVAccno").goToAccount("1141"));
+        form.doubleClick("VTVAccno");
+    };
+    choices["FAcCheckQy"] = [](FormDriver& form) {
+        form.press("btnQy").showPage("TabReceivable").press("btnQy");
+    };
     visitEveryForm("filled");
     EXPECT_THAT(formatsRefused, ElementsAre());
 }
