@@ -1,4 +1,5 @@
--- The quantity awaiting approval comes from one grouped pass over the movement lines, not a sub-select per item.
+-- The quantity awaiting approval as a grouped derived table: Firebird still looks it up for each item, by index,
+-- but at about half the cost of a sub-select in the column list.
 select it.*, waiting.ioqty_waiting
   from jsaitemm it
   left join (select io.itemno, sum(io.ctnerqty) as ioqty_waiting
