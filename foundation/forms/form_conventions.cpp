@@ -112,7 +112,9 @@ void FormConventions::setUpGrid(Grid& grid) {
     grid.onTitleClick = [&grid](GridColumn& column) { gpGridColumnSum(grid, column); };
     grid.popupMenu = &form_.ppmu1;
     grid.readOnly = !QString::number(grid.tag).contains(u'1') && !gfIsDevMachine();
-    if (QFontDatabase::hasFamily("Times New Roman")) {
+    // Asking the font database costs as much as setting up the rest of the grid.
+    static const bool timesNewRoman = QFontDatabase::hasFamily("Times New Roman");
+    if (timesNewRoman) {
         QFont font = grid.font();
         font.setFamilies(QStringList("Times New Roman") + font.families());
         grid.setFont(font);

@@ -72,9 +72,16 @@ void GPAddComboBox(ControlBase& list, const QString& table, const QString& field
     const QString first = field.isEmpty() && input ? input->fieldName() : field;
     const QString sql = "select distinct " + first + (field2.isEmpty() ? "" : u',' + field2) + " from " +
                         table + "  " + where;
-    Query values(session().TRAutoCommit, sql);
-    if (!quietly([&] { gpFillListFromQuery(values, first, field2, list, addBlank, clear, separator); }))
-        gpShowStatus("ERROR on GPAddComboBox " + sql);
+    const auto fill = [=, &list] {
+        Query values(session().TRAutoCommit, sql);
+        if (!quietly([&] { gpFillListFromQuery(values, first, field2, list, addBlank, clear, separator); }))
+            gpShowStatus("ERROR on GPAddComboBox " + sql);
+    };
+    // A pass over a whole table costs as much as a form's list: a combo box waits until it is used.
+    if (auto* combo = dynamic_cast<Combo*>(&list))
+        combo->fillWhenNeeded(fill);
+    else
+        fill();
 }
 
 void gpAddComboBoxText(const QString& text, const QString& separator, Combo& combo, bool addBlank,

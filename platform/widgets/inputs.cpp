@@ -170,6 +170,7 @@ Combo& Combo::listOnly() {
 }
 
 QStringList Combo::items() const {
+    fillNow();
     QStringList texts;
     for (int i = 0; i < count(); ++i)
         texts << itemText(i);
@@ -177,10 +178,42 @@ QStringList Combo::items() const {
 }
 
 void Combo::setItems(const QStringList& items) {
+    pendingFill_ = nullptr;
     const QString showing = currentText();
     clear();
     addItems(items);
     setInputText(showing);
+}
+
+void Combo::fillWhenNeeded(const Handler& fill) {
+    pendingFill_ = [earlier = std::move(pendingFill_), fill] {
+        if (earlier)
+            earlier();
+        fill();
+    };
+    if (!isEditable())
+        fillNow();
+}
+
+void Combo::takeItemsFrom(Combo& source) {
+    fillWhenNeeded([this, &source] { setItems(source.items()); });
+}
+
+void Combo::fillNow() const {
+    if (const Handler fill = std::exchange(pendingFill_, nullptr))
+        fill();
+}
+
+bool Combo::handle(QEvent& event) {
+    if (event.type() == QEvent::FocusIn || event.type() == QEvent::KeyPress ||
+        event.type() == QEvent::MouseButtonPress || event.type() == QEvent::InputMethod)
+        fillNow();
+    return Input::handle(event);
+}
+
+void Combo::wheelEvent(QWheelEvent* event) {
+    guarded([&] { fillNow(); });
+    QComboBox::wheelEvent(event);
 }
 
 void Combo::setInputText(const QString& text) {
@@ -196,7 +229,7 @@ void Combo::enter(const QString& text) {
 }
 
 void Combo::showPopup() {
-    if (editable() && run(onDropDown))
+    if (editable() && run([this] { fillNow(); }) && run(onDropDown))
         QComboBox::showPopup();
 }
 

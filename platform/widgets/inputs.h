@@ -84,8 +84,14 @@ public:
 
     Combo& listOnly();
     QStringList items() const;
-    /// Keeps the text that is showing.
+    /// Keeps the text that is showing. Replaces a fill that has not run yet.
     void setItems(const QStringList& items);
+    /// Runs `fill` when the items are first needed: when the list drops down, the box takes the focus, a key
+    /// or the wheel reaches it, or code asks for them. Opening a form so does not wait for every list that
+    /// costs a query. A list-only box is sized by its items, and is filled at once.
+    void fillWhenNeeded(const Handler& fill);
+    /// Gives it the items of `source` when its own are first needed.
+    void takeItemsFrom(Combo& source);
     QString text() const { return currentText(); }
     void setText(const QString& text) { setInputText(text); }
     QString inputText() const override { return currentText(); }
@@ -97,8 +103,13 @@ public:
     Handler onDropDown, onSelect;
 
 private:
+    void fillNow() const;
+    bool handle(QEvent& event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void showEditable(bool editable) override;
     int padding() const override { return 36; }
+
+    mutable Handler pendingFill_;
 };
 
 class CheckBox : public InputControl<CheckBox, QCheckBox> {

@@ -74,8 +74,14 @@ void applyTheme() {
         QApplication::installTranslator(translator);
 }
 
+// One icon for each name: a copy shares the drawing and the pixmaps rendered from it, so that the next form
+// neither reads the file again nor draws it again at the same size. They outlive the application object.
 QIcon icon(const QString& name) {
-    return QIcon(":/platform/widgets/icons/" + name + ".svg");
+    static auto& icons = *new QHash<QString, QIcon>;
+    auto found = icons.find(name);
+    if (found == icons.end())
+        found = icons.insert(name, QIcon(":/platform/widgets/icons/" + name + ".svg"));
+    return *found;
 }
 
 } // namespace zumis

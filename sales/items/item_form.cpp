@@ -92,8 +92,8 @@ void TFSaItemEdit::FormCreate() {
     DetailRequired = false;
     ExtraSet1 = &qCuItDtl;
     GPAddComboBox(DBCategory, "jsaitemm");
-    CB00Ittype.setItems(DBCategory.items());
-    Cb1type.setItems(DBCategory.items());
+    CB00Ittype.takeItemsFrom(DBCategory);
+    Cb1type.takeItemsFrom(DBCategory);
     gpAddComboBoxText(session().gsCuItBrandList, ";", DBCBrand, true);
     gpAddComboBoxText(session().gssaUnitList, ";", DBCUnit, false);
     Dt11.setDate(today().addMonths(-idleMonths));

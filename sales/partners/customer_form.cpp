@@ -12,17 +12,25 @@ namespace {
 constexpr int addressPageTag = 1;
 constexpr int shortNameBytes = 8;
 
-/// GPAddComboBox for several boxes in one pass over the partners, which costs as much as listing them.
+/// GPAddComboBox for several boxes in one pass over the partners, which costs as much as listing them. It is
+/// made when the first of them is used.
 void offerValuesInUse(const std::vector<Combo*>& combos) {
-    QStringList columns;
-    for (const Combo* combo : combos)
-        columns << combo->fieldName();
-    Query used(session().TRAutoCommit, "select distinct " + columns.join(u',') + " from jsacustm");
-    used.open();
-    for (Combo* combo : combos) {
-        used.sort(combo->fieldName());
-        gpFillListFromQuery(used, combo->fieldName(), {}, *combo, true, true, {});
-    }
+    const auto filled = std::make_shared<bool>(false);
+    const auto fillAll = [combos, filled] {
+        if (std::exchange(*filled, true))
+            return;
+        QStringList columns;
+        for (const Combo* combo : combos)
+            columns << combo->fieldName();
+        Query used(session().TRAutoCommit, "select distinct " + columns.join(u',') + " from jsacustm");
+        used.open();
+        for (Combo* combo : combos) {
+            used.sort(combo->fieldName());
+            gpFillListFromQuery(used, combo->fieldName(), {}, *combo, true, true, {});
+        }
+    };
+    for (Combo* combo : combos)
+        combo->fillWhenNeeded(fillAll);
 }
 
 } // namespace
@@ -56,8 +64,8 @@ void TFsaCustDtlEdit::FormCreate() {
     ExtraSet1 = &QAddDtl;
     showRecentDays(dt21, dt22);
     offerValuesInUse({&DBCxArea, &DBCxNation, &DBCCurr, &CBSales});
-    CBNA.setItems(DBCxNation.items());
-    CB0Sales.setItems(CBSales.items());
+    CBNA.takeItemsFrom(DBCxNation);
+    CB0Sales.takeItemsFrom(CBSales);
     CbTaxChoose.setItems({""});
     if (!session().gsCuPriceType.isEmpty())
         DBRGCuPriceType.setItems(gfStrToList(session().gsCuPriceType));

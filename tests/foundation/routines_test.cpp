@@ -1,6 +1,9 @@
 #include "foundation/routines.h"
 #include "tests/driver/program_test.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+
 namespace zumis::test {
 namespace {
 
@@ -82,6 +85,35 @@ TEST_F(Routines, SearchBoxesBecomeConditions) {
                   expected)
             << value;
     EXPECT_EQ(found([&] { gpAddWhereNum(items, "itprice", "1,234", "abc"); }), "A1");
+}
+
+TEST_F(Routines, AComboBoxIsFilledFromItsTableWhenItIsFirstUsed) {
+    insert("jsaitemm", {{"itemno", "A1"}, {"itemno2", "NUT"}});
+    insert("jsaitemm", {{"itemno", "A2"}, {"itemno2", "BOLT"}});
+    insert("jsaitemm", {{"itemno", "A3"}, {"itemno2", "NUT"}});
+    Combo categories, search, names, given, broken;
+    categories.setText("NUT");
+    GPAddComboBox(categories, "jsaitemm", "itemno2");
+    search.takeItemsFrom(categories);
+    GPAddComboBox(names, "jsaitemm", "itemno2");
+    GPAddComboBox(names, "jsaitemm", "itemno", false, "where itemno2 = 'NUT'", {}, {}, false);
+    GPAddComboBox(given, "jsaitemm", "itemno2");
+    given.setItems({"OWN"});
+    GPAddComboBox(broken, "no_such_table", "itemno2");
+    // What is added before the first use is offered.
+    insert("jsaitemm", {{"itemno", "A4"}, {"itemno2", "WASHER"}});
+
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&categories, &focus);
+    ASSERT_EQ(categories.count(), 4);
+    EXPECT_EQ(categories.currentText(), "NUT");
+    EXPECT_EQ(categories.currentIndex(), 2);
+    EXPECT_EQ(search.items(), (QStringList{"", "BOLT", "NUT", "WASHER"}));
+    EXPECT_EQ(names.items(), (QStringList{"", "BOLT", "NUT", "WASHER", "A1", "A3"}));
+    EXPECT_EQ(given.items(), QStringList("OWN"));
+    EXPECT_FALSE(status().contains("ERROR"));
+    EXPECT_EQ(broken.items(), QStringList());
+    EXPECT_THAT(status().toStdString(), testing::HasSubstr("ERROR on GPAddComboBox"));
 }
 
 TEST_F(Routines, OnlyDatesBecomeTheReportsPeriod) {

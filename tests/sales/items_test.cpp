@@ -149,6 +149,22 @@ TEST_F(Items, StockIsAlsoShownInSalesUnits) {
     EXPECT_EQ(stockText(2.5_c, "KG", "BAG", 0.4_c), "2.5KG");
 }
 
+// Only rows without a quantity count, summed for each item, and the list keeps one row for each item.
+TEST_F(Items, TheListShowsWhatAwaitsApproval) {
+    for (const char* number : {"A", "B", "C"})
+        item(number);
+    const std::tuple<const char*, int, Currency> movements[] = {
+        {"A", 0, 3}, {"A", 0, 4.5_c}, {"A", 5, 100}, {"B", 2, 8}};
+    for (int key = 0; const auto& [number, quantity, awaiting] : movements)
+        insert("jinitemiom", {{"itemiono", ++key},
+                              {"itemno", number},
+                              {"io", 0},
+                              {"ioqty", quantity},
+                              {"ctnerqty", awaiting}});
+    EXPECT_THAT(open("產品主檔編輯").rows("qMain", "ITEMNO, IOQTY_WAITING"),
+                ElementsAre("A|7.5", "B|", "C|"));
+}
+
 TEST_F(Items, ImportAndTheBulkFillAreOneEditEach) {
     item("A");
     item("OLD", "已停用");

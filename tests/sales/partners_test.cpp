@@ -6,9 +6,13 @@
 #include "tests/driver/trading_test.h"
 #include "tests/support/outside_tools.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+
 namespace zumis::test {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
 using Partners = TradingTest;
 
@@ -54,6 +58,31 @@ TEST_F(Partners, TheContactLogLeadsToItsCustomerWhoGetsAnInvoiceSetting) {
     form.press("BtnAddEinvoSetup").press("BtnSav");
     EXPECT_EQ(rows("select custno, custcontact, telrmk, cudrmk from jsacustdtel where tp_cud = '[CUSETUP]'"),
               QStringList("C7|[發票歸屬]|永豐|[REC]"));
+}
+
+// The lists are made when the first of them is used, so they also offer what was stored after the opening.
+TEST_F(Partners, TheListsOfferTheValuesInUse) {
+    auto form = open(customers);
+    insert("jsacustm", {{"custno", "C8"},
+                        {"custname", "東京商事"},
+                        {"custtype", "1"},
+                        {"cuarea", "北區"},
+                        {"cunation", "日本"},
+                        {"custcurr", "JPY"},
+                        {"salesname1", "王小明"}});
+    auto& searchBySales = form.get<Combo>("CB0Sales");
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&searchBySales, &focus);
+    EXPECT_THAT(searchBySales.items(), Contains("王小明"));
+    const std::pair<const char*, const char*> lists[] = {
+        {"DBCxArea", "北區"}, {"DBCxNation", "日本"}, {"DBCCurr", "JPY"}, {"CBSales", "王小明"}};
+    for (const auto& [list, value] : lists) {
+        const auto& combo = form.get<Combo>(list);
+        EXPECT_GT(combo.count(), 1) << list; // filled by the same pass
+        EXPECT_THAT(combo.items(), Contains(value)) << list;
+        EXPECT_EQ(combo.items().first(), "") << list;
+    }
+    EXPECT_EQ(form.get<Combo>("CBNA").items(), form.get<Combo>("DBCxNation").items());
 }
 
 TEST_F(Partners, ARefusedKeyCanBeCorrectedAndTouchesNobodyElse) {
