@@ -224,20 +224,26 @@ protected:
         colleague_->waitForBytesWritten();
     }
 
-    /// Presses a button, and holds this program still right after it has locked a row of `table`, while the
-    /// colleague takes its turn between two meetings.
-    void pressHoldingLock(FormDriver& form, const QString& button, const QString& table) {
-        bool locked = false, held = false;
+    enum Moment { BeforeWriting, BeforeCommitting };
+
+    /// Presses a button, and holds this program still just before the button's first write or just before it
+    /// commits what it wrote, while the colleague takes its turn between two meetings.
+    void pressHolding(FormDriver& form, const QString& button, Moment moment) {
+        bool wrote = false, held = false;
         session().gDbMain.beforeCall = [&](const QString& call) {
-            if (locked && !std::exchange(held, true)) {
+            const QString statement = call.trimmed();
+            const bool writes = statement.startsWith("insert", Qt::CaseInsensitive) ||
+                                statement.startsWith("update", Qt::CaseInsensitive);
+            if ((moment == BeforeWriting ? writes : wrote && call == "commit") &&
+                !std::exchange(held, true)) {
                 meet();
                 meet();
             }
-            locked = locked || (call.contains("with lock") && call.contains(table));
+            wrote = wrote || writes;
         };
         form.press(button);
         session().gDbMain.beforeCall = nullptr;
-        EXPECT_TRUE(held) << "no lock on " << table.toStdString();
+        EXPECT_TRUE(held) << "the button stored nothing";
     }
 
     /// Waits for the colleague to end, and fails with its output unless all went well there.
@@ -315,7 +321,7 @@ TEST_F(TwoClerks, SettleANoteOnce) {
         return;
     }
     notes.tick("ArGrid", {{"CHECKNO", "N1"}});
-    pressHoldingLock(notes, "BitBtn2", "jaclegd");
+    pressHolding(notes, "BitBtn2", BeforeCommitting);
     EXPECT_EQ(clerk.heard(), "");
     meet();
     colleagueDone();
@@ -346,7 +352,7 @@ TEST_F(TwoClerks, CashAChequeOnce) {
         return;
     }
     cashBook.tick("DBGSel", {{"CHECKNO", "K1"}});
-    pressHoldingLock(cashBook, "BtnChkPay", "jpkshippayd");
+    pressHolding(cashBook, "BtnChkPay", BeforeWriting);
     EXPECT_EQ(clerk.heard(), "");
     meet();
     colleagueDone();
@@ -381,7 +387,7 @@ TEST_F(TwoClerks, BillAShipmentOnce) {
         return;
     }
     billing.tick("DBGSel", {{"SHIPNO", sharedDocument(1)}}).press("BtnSelToCuAr");
-    pressHoldingLock(billing, "BtnSav", "jpkshipm");
+    pressHolding(billing, "BtnSav", BeforeCommitting);
     EXPECT_EQ(clerk.heard(), "");
     meet();
     colleagueDone();
