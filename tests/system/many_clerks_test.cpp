@@ -194,7 +194,8 @@ TEST_F(ManyClerks, TwoBalancedChangesOfAVoucherMustBalanceTogether) {
 }
 
 // Two clerks, each in a program of its own on one server, with lists that are both as old as the first step.
-// The first holds its lock while the colleague tries, then finishes; the colleague tries again and is told.
+// The first is held still in the middle of its work while the colleague tries the same, then finishes; the
+// colleague tries again, is told, and does the rest.
 class TwoClerks : public ManyClerks {
 protected:
     /// Moves this program to a server of its own and starts the colleague on it. The colleague's program
