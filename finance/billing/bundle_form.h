@@ -73,6 +73,8 @@ private:
     void startBundle(const Record& document);
     void AddShipLink(const Record& document);
     qint64 linkCount(const Value& shipNo);
+    /// Whether nothing has been paid on the document, as far as this edit can see.
+    bool isUnpaid(const Value& shipNo);
     Records stillWaiting(Records documents);
 
     /// The period of the list of waiting documents, as a new bundle notes it.

@@ -28,12 +28,15 @@ qint64 BundleForm::linkCount(const Value& shipNo) {
     return TR1.scalar("select count(*) from jarhisd where fk_str = ?", {shipNo}).integer();
 }
 
+bool BundleForm::isUnpaid(const Value& shipNo) {
+    return !TR1.select("select 1 from jpkshipm where shipno = ? and cutamt4 = 0", {shipNo}).empty();
+}
+
 // The list is as old as its last search: a document may have been linked, paid or deleted since.
 Records BundleForm::stillWaiting(Records documents) {
     std::erase_if(documents, [&](const Record& document) {
         const Value& shipNo = document["SHIPNO"];
-        return linkCount(shipNo) > 0 ||
-               TR1.select("select 1 from jpkshipm where shipno = ? and cutamt4 = 0", {shipNo}).empty();
+        return linkCount(shipNo) > 0 || !isUnpaid(shipNo);
     });
     return documents;
 }
@@ -102,13 +105,17 @@ void BundleForm::QDtlNewRecord() {
     qDtl["AR_PK"] = qMain["AR_PK"];
 }
 
-// Two clerks may have picked the same document; the one who saves second is told.
+// Two clerks may have picked the same document, or a colleague may have paid it since it was linked; the one
+// who saves second is told.
 void BundleForm::beforeCommit() {
     for (const QString& shipNo : linkedDocuments_) {
-        if (linkCount(shipNo) > 0) // it may have been taken out again
-            lockDocument(TR1, shipNo);
+        if (linkCount(shipNo) == 0) // it may have been taken out again
+            continue;
+        lockDocument(TR1, shipNo);
         if (linkCount(shipNo) > 1)
             refuse(shipNo + " 已由其他使用者轉入" + words.act + "單 請刪除此筆明細");
+        if (!isUnpaid(shipNo))
+            refuse(shipNo + " 有人在此之前已經修改同一紀錄之資料 請刪除此筆明細");
     }
 }
 

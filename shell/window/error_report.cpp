@@ -3,6 +3,7 @@
 #include "foundation/routines.h"
 #include "foundation/workstation.h"
 #include "platform/core/stack_trace.h"
+#include "platform/db/database_error.h"
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/form.h"
 
@@ -32,7 +33,9 @@ void showUnhandledError(const std::exception& error) {
     const QString text = "*** " + s.gsuser + u' ' + gfDateTimeText(true, now) + " : " + classNameOf(error) +
                          " - " + error.what() + "\r\n";
     quietly([&] { gpWriteLog(s.gsErrLogFile, text); });
-    gpWarning(text);
+    // A colleague's lock is no fault of the program: the clerk is told to try again, as when saving.
+    const auto* databaseError = dynamic_cast<const db::DatabaseError*>(&error);
+    gpWarning(databaseError && databaseError->isLockConflict() ? gfDbErrorText(text) : text);
     if (forDeveloper)
         showStackTrace(text + trace);
 }

@@ -193,6 +193,211 @@ TEST_F(ManyClerks, TwoBalancedChangesOfAVoucherMustBalanceTogether) {
     EXPECT_THAT(voucher.rows("qDtl", "DBAMT,CRAMT"), ElementsAre("120|0", "0|200", "0|20"));
 }
 
+// Two clerks, each in a program of its own on one server, with lists that are both as old as the first step.
+// The first is held still in the middle of its work while the colleague tries the same, then finishes; the
+// colleague tries again, is told, and does the rest.
+class TwoClerks : public ManyClerks {
+protected:
+    /// Moves this program to a server of its own and starts the colleague on it. The colleague's program
+    /// comes there by itself.
+    void startWorkingTogether() {
+        if (colleagueNumber() > 0)
+            return;
+        server_.emplace();
+        const QString database = moveTo(*server_);
+        workOn(database);
+        colleague_ = startColleague(1, database);
+    }
+
+    /// Both programs go on from here at the same moment.
+    void meet() {
+        if (colleagueNumber() > 0)
+            return keepInStep();
+        ++meetings_;
+        const QDeadlineTimer hang(60'000);
+        while (told(heard_, "waiting").size() < meetings_ && colleague_->state() != QProcess::NotRunning &&
+               !hang.hasExpired()) {
+            colleague_->waitForReadyRead(100);
+            heard_ += colleague_->readAll();
+        }
+        ASSERT_EQ(told(heard_, "waiting").size(), meetings_) << heard_.toStdString();
+        colleague_->write("\n");
+        colleague_->waitForBytesWritten();
+    }
+
+    enum Moment { BeforeWriting, BeforeCommitting };
+
+    /// Presses a button, and holds this program still just before the button's first write or just before it
+    /// commits what it wrote, while the colleague takes its turn between two meetings.
+    void pressHolding(FormDriver& form, const QString& button, Moment moment) {
+        bool wrote = false, held = false;
+        session().gDbMain.beforeCall = [&](const QString& call) {
+            const QString statement = call.trimmed();
+            const bool writes = statement.startsWith("insert", Qt::CaseInsensitive) ||
+                                statement.startsWith("update", Qt::CaseInsensitive);
+            if ((moment == BeforeWriting ? writes : wrote && call == "commit") &&
+                !std::exchange(held, true)) {
+                meet();
+                meet();
+            }
+            wrote = wrote || writes;
+        };
+        form.press(button);
+        session().gDbMain.beforeCall = nullptr;
+        EXPECT_TRUE(held) << "the button stored nothing";
+    }
+
+    /// Waits for the colleague to end, and fails with its output unless all went well there.
+    void colleagueDone() {
+        colleague_->waitForFinished(60'000);
+        heard_ += colleague_->readAll();
+        EXPECT_TRUE(colleague_->exitStatus() == QProcess::NormalExit && colleague_->exitCode() == 0)
+            << heard_.toStdString();
+    }
+
+    /// Two notes receivable from C1 of 1 March, due today: N1 of 300 and N2 of 200.
+    void twoNotes() {
+        insert("jacaccd", {{"accno", "1131"}, {"accdno", "C1"}, {"accdname", "大同機械"}});
+        for (const auto& [key, number, amount] : {std::tuple{900001, "N1", 300}, {900003, "N2", 200}}) {
+            insert("jaclegm", {{"legno", key}, {"legdt", QDate(2024, 3, 1)}, {"dtsno", 1}, {"fintx", "FT"}});
+            for (const auto& [line, account, debit, credit] :
+                 {std::tuple{key, "1131", amount, 0}, {key + 1, "4101", 0, amount}})
+                insert("jaclegd", {{"legno", key},
+                                   {"legsno", line},
+                                   {"accno", account},
+                                   {"accdno", debit > 0 ? "C1" : ""},
+                                   {"dbamt", debit},
+                                   {"cramt", credit},
+                                   {"checkno", number},
+                                   {"checkdt", QDate(2024, 3, 15)},
+                                   {"legrmk", "貨款"},
+                                   {"fromlegno", 0},
+                                   {"fromlegsno", 0}});
+        }
+    }
+
+    /// A shipment of 147 that C1 has paid by the cheques K1 of 100 and K2 of 47, due on the 20th.
+    void twoCheques() {
+        const QString shipNo = startShipment().press("BtnSav")["SHIPNO"].text();
+        for (const auto& [number, amount] : {std::pair{"K1", 100}, {"K2", 47}})
+            insert("jpkshippayd", {{"pk_shippay", scalar("select gen_id(mis_sno, 1) from rdb$database")},
+                                   {"shipno", shipNo},
+                                   {"paydt", QDate(2024, 3, 15)},
+                                   {"paytype", "銷貨收款"},
+                                   {"payamt", amount},
+                                   {"checkamt", amount},
+                                   {"checkno", number},
+                                   {"checkdt", QDate(2024, 3, 20)},
+                                   {"checkbank", "台銀"}});
+        execute("update jpkshipm set cutamt4 = 147");
+    }
+
+    std::optional<DatabaseServer> server_;
+    std::unique_ptr<QProcess> colleague_;
+    QString heard_;
+    int meetings_ = 0;
+};
+
+TEST_F(TwoClerks, SettleANoteOnce) {
+    if (colleagueNumber() == 0)
+        twoNotes();
+    startWorkingTogether();
+    auto notes = open("票據資料查詢").showPage("1應收查詢").press("btnQy");
+    notes.enter({{"EdToAccno", "1102"}, {"RGGridselectd", "選定記錄"}});
+    meet();
+    if (colleagueNumber() > 0) {
+        notes.tick("ArGrid", {{"CHECKNO", "N1"}}).tick("ArGrid", {{"CHECKNO", "N2"}});
+        meet(); // N1 is being settled
+        notes.press("BitBtn2");
+        EXPECT_EQ(clerk.heard(), "轉出傳票取消");
+        EXPECT_THAT(status(), says(conflict));
+        meet();
+        meet(); // it is settled
+        notes.press("BitBtn2");
+        EXPECT_EQ(clerk.heard(), "貨款 此筆紀錄已被沖帳或修改 請重新查詢\n轉出傳票取消");
+        notes.enter({{"RgCheckPay", "未兌現"}}).press("btnQy");
+        EXPECT_THAT(notes.rows("qArCheck", "CHECKNO"), ElementsAre("N2"));
+        notes.tick("ArGrid", {{"CHECKNO", "N2"}}).press("BitBtn2");
+        EXPECT_EQ(clerk.heard(), "");
+        return;
+    }
+    notes.tick("ArGrid", {{"CHECKNO", "N1"}});
+    pressHolding(notes, "BitBtn2", BeforeCommitting);
+    EXPECT_EQ(clerk.heard(), "");
+    meet();
+    colleagueDone();
+    EXPECT_THAT(rows("select fromlegsno, cramt from jaclegd where fromlegsno > 0 order by 1"),
+                ElementsAre("900001|300", "900003|200"));
+    EXPECT_TRUE(booksAreSound());
+}
+
+TEST_F(TwoClerks, CashAChequeOnce) {
+    if (colleagueNumber() == 0)
+        twoCheques();
+    startWorkingTogether();
+    auto cashBook = open("現金流水帳").showPage("TabSheet1").enter({{"Dt12", "2024/3/31"}}).press("btnQy");
+    meet();
+    if (colleagueNumber() > 0) {
+        cashBook.tick("DBGSel", {{"CHECKNO", "K1"}}).tick("DBGSel", {{"CHECKNO", "K2"}});
+        meet(); // K1 is being cashed
+        cashBook.press("BtnChkPay");
+        EXPECT_THAT(clerk.heard(), says(conflict));
+        meet();
+        meet(); // it is cashed
+        cashBook.press("BtnChkPay");
+        EXPECT_EQ(clerk.heard(), "支票 K1 已被兌現或刪除 請重新查詢");
+        cashBook.press("btnQy");
+        EXPECT_THAT(cashBook.rows("qSaChk", "CHECKNO"), ElementsAre("K2"));
+        cashBook.tick("DBGSel", {{"CHECKNO", "K2"}}).press("BtnChkPay");
+        EXPECT_EQ(clerk.heard(), "");
+        return;
+    }
+    cashBook.tick("DBGSel", {{"CHECKNO", "K1"}});
+    pressHolding(cashBook, "BtnChkPay", BeforeWriting);
+    EXPECT_EQ(clerk.heard(), "");
+    meet();
+    colleagueDone();
+    EXPECT_THAT(rows("select checkrmk, cashin from jpkshippayd where cashin <> 0 order by 1"),
+                ElementsAre("K1|100", "K2|47"));
+    EXPECT_EQ(scalar("select count(*) from jpkshippayd where checkcrldt = '2024-03-20'"), 2);
+    EXPECT_TRUE(booksAreSound());
+}
+
+TEST_F(TwoClerks, BillAShipmentOnce) {
+    if (colleagueNumber() == 0)
+        for (int round = 1; round <= 2; ++round)
+            startShipment().press("BtnSav");
+    startWorkingTogether();
+    auto billing = open("選取出貨單請款作業").showPage("TabSheet1").press("btnQy");
+    meet();
+    if (colleagueNumber() > 0) {
+        billing.tick("DBGSel", {{"SHIPNO", sharedDocument(1)}})
+            .tick("DBGSel", {{"SHIPNO", sharedDocument(2)}})
+            .press("BtnSelToCuAr");
+        meet(); // the first is being billed
+        billing.press("BtnSav");
+        EXPECT_THAT(clerk.heard(), says(conflict));
+        EXPECT_THAT(billing.rows("qDtl", "FK_STR"), ElementsAre(sharedDocument(1), sharedDocument(2)));
+        meet();
+        meet(); // it is billed
+        billing.press("BtnSav");
+        EXPECT_EQ(clerk.heard(), sharedDocument(1) + " 已由其他使用者轉入請款單 請刪除此筆明細");
+        billing.goTo("qDtl", {{"FK_STR", sharedDocument(1)}}).press("BtnDlt_d").press("BtnSav");
+        EXPECT_EQ(clerk.heard(), "");
+        EXPECT_FALSE(isEditing(billing));
+        return;
+    }
+    billing.tick("DBGSel", {{"SHIPNO", sharedDocument(1)}}).press("BtnSelToCuAr");
+    pressHolding(billing, "BtnSav", BeforeCommitting);
+    EXPECT_EQ(clerk.heard(), "");
+    meet();
+    colleagueDone();
+    EXPECT_THAT(rows("select fk_str from jarhisd order by ar_pk"),
+                ElementsAre(sharedDocument(1), sharedDocument(2)));
+    EXPECT_EQ(scalar("select count(*) from jarhism"), 2);
+    EXPECT_TRUE(booksAreSound());
+}
+
 class LostServer : public ManyClerks, public testing::WithParamInterface<const char*> {};
 
 TEST_P(LostServer, IsReportedAndTheClerkCanLeave) {

@@ -112,6 +112,16 @@ TEST_F(Bundles, AShipmentCollectedSinceTheSearchIsNotBilled) {
     EXPECT_THAT(bundles(), ElementsAre("C1|200|200|10|1"));
 }
 
+TEST_F(Bundles, AShipmentCollectedBeforeTheBillingIsSavedIsTakenOutAgain) {
+    document("OD1", "C1", 100, 0);
+    document("OD2", "C1", 200, 0);
+    auto form = waitingShipments().press("BtnAllToCuAr");
+    open("出貨單沖帳作業").goTo("qMain", {{"SHIPNO", "OD1"}}).addLine({}).press("BtnSav");
+    boxes.expect("OD1 有人在此之前已經修改同一紀錄之資料 請刪除此筆明細");
+    form.press("BtnSav").goTo("qDtl", {{"FK_STR", "OD1"}}).press("BtnDlt_d").press("BtnSav");
+    EXPECT_THAT(rows("select fk_str from jarhisd"), ElementsAre("OD2"));
+}
+
 TEST_F(Bundles, SettlementsOfABatchAreOneEdit) {
     document("PI1", "S1", 6000, 0);
     document("PI2", "S1", 4000, 0);
