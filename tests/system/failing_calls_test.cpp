@@ -24,8 +24,14 @@ const std::pair<const char*, const char*> figureQueries[] = {
     {"movements", "count(*) from jinitemiom"},
     {"BOLT", "itthisqty from jsaitemm where itemno = 'BOLT'"},
     {"NUT", "itthisqty from jsaitemm where itemno = 'NUT'"},
+    {"KIT", "itthisqty from jsaitemm where itemno = 'KIT'"},
     {"vouchers", "count(*) from jaclegm"},
-    {"debits", "sum(dbamt) from jaclegd"}};
+    {"debits", "sum(dbamt) from jaclegd"},
+    {"invoiced", "sum(amt + tx) from jacinvom"},
+    {"invoice lines", "count(*) from jacinvod"},
+    {"cash book", "sum(cashin - cashamt) from jpkshippayd where coalesce(shipno, '') = ''"},
+    {"counts", "count(*) from jqcwkm"},
+    {"counted lines", "count(*) from jsacuitemd"}};
 
 class FailingCalls : public SafetyTest {
 protected:
@@ -38,7 +44,7 @@ protected:
             ASSERT_EQ(clerk.heard(), "");
             const Figures before = figures();
             const bool hadInput = isEditing(form);
-            const int lineCount = form.set("qDtl").recordCount();
+            const int lineCount = linesOf(form);
 
             const QString failed = failing(doomed, [&] { form.press(button); });
             SCOPED_TRACE("Call " + std::to_string(doomed) + " failed: " + failed.left(100).toStdString());
@@ -46,7 +52,7 @@ protected:
             if (!failed.isEmpty() && changeSince(before).empty()) {
                 EXPECT_NE(said, "");
                 ASSERT_EQ(isEditing(form), hadInput);
-                EXPECT_TRUE(!hadInput || form.set("qDtl").recordCount() == lineCount);
+                EXPECT_TRUE(!hadInput || linesOf(form) == lineCount);
                 form.press(button);
                 EXPECT_EQ(clerk.heard(), "");
             }
@@ -61,6 +67,11 @@ protected:
         }
     }
 
+    /// The lines that the form holds; a form without lines holds its input in its header.
+    static int linesOf(const FormDriver& form) {
+        const auto* lines = form.as<Form>().find<DataSet>("qDtl");
+        return lines ? lines->recordCount() : 0;
+    }
     /// Leaves the line for Save to post.
     static FormDriver typeLine(FormDriver form, const Entries& cells) {
         form.set("qDtl").append();
@@ -223,6 +234,118 @@ TEST_F(FailingCalls, SavingABilling) {
 TEST_F(FailingCalls, PostingAShipment) {
     failEachCall([&] { return startShipment().press("BtnSav"); }, "BtnSendToLeg",
                  {{"vouchers", 1}, {"debits", 147}});
+}
+
+TEST_F(FailingCalls, SavingAnInvoice) {
+    setSetting("gsTaxComList", "祖米工業;祖米貿易");
+    for (const char* caption : {"發票編輯作業", "多公司發票開立作業"}) {
+        SCOPED_TRACE(caption);
+        open(caption)
+            .enter(
+                {{"dt31", "2024/3/1"}, {"EdInvo_CHR", "AB"}, {"EdInvo_NUM", "00000050"}, {"SpNumInvo", 30}})
+            .press("BtnExpNewInvoRec")
+            .press("BtnSaveNewInvoRec");
+        ASSERT_EQ(clerk.heard().count("寫入資料庫完成"), 1);
+        const auto prepare = [&] {
+            auto invoice = open(caption)
+                               .showPage("TabNewQy")
+                               .press("btnQy")
+                               .press("BtnGoToFirstBlank")
+                               .enter({{"CUSTNO", "C1"}});
+            return typeLine(invoice, {{"INVOITEMNAME", "螺栓"}, {"INVOQTY", 10}, {"INVOPRICE", 100}});
+        };
+        failEachCall(prepare, "BtnSav", {{"invoiced", 1050}, {"invoice lines", 1}});
+        execute("delete from jacinvod");
+        execute("delete from jacinvom");
+    }
+}
+
+TEST_F(FailingCalls, SavingARowOfTheCashBook) {
+    const auto prepare = [&] {
+        return open("現金流水帳")
+            .press("BtnAdd")
+            .enter({{"ACCNO", "4101"}, {"CASHIN", 500}, {"PAYRMK", "廢料收入"}}, "qMain");
+    };
+    failEachCall(prepare, "BtnSav", {{"cash book", 500}});
+}
+
+TEST_F(FailingCalls, SavingASupplierPayment) {
+    const auto prepare = [&] {
+        const QString number = typeLine(open("採購進貨單作業").press("BtnAdd").enter({{"CUSTNO", "S1"}}),
+                                        {{"ITEMNO", "NUT"}, {"SHIPQTY", 5}, {"SHIPPRICE", 20}})
+                                   .press("BtnSav")["SHIPNO"]
+                                   .text();
+        return typeLine(open("進貨單付款沖帳作業")
+                            .enter({{"spmn1", 202401}, {"Spmn2", 202412}})
+                            .press("btnQy")
+                            .goTo("qMain", {{"SHIPNO", number}}),
+                        {{"PAYAMT", 60}});
+    };
+    failEachCall(prepare, "BtnSav", {{"paid", 60}});
+}
+
+TEST_F(FailingCalls, SavingASettlement) {
+    const auto prepare = [&] {
+        const Value number = typeLine(open("採購進貨單作業").press("BtnAdd").enter({{"CUSTNO", "S1"}}),
+                                      {{"ITEMNO", "NUT"}, {"SHIPQTY", 5}, {"SHIPPRICE", 20}})
+                                 .press("BtnSav")["SHIPNO"];
+        auto settlement = open("選取進貨單付款作業").showPage("TabSheet1").press("btnQy");
+        return settlement.tick("DBGSel", {{"SHIPNO", number}}).press("BtnSel2ApRec");
+    };
+    failEachCall(prepare, "BtnSav", {{"billed", 105}, {"billed documents", 1}});
+}
+
+// The material of 2 kits leaves stock with the order.
+TEST_F(FailingCalls, SavingAnOutsourcingOrderWithItsMaterial) {
+    const auto prepare = [&] {
+        return typeLine(open("生產委外加工作業").press("BtnAdd").enter({{"CUSTNO", "S1"}}),
+                        {{"ITEMNO", "KIT"}, {"ORDQTY", 2}, {"ORDPRICE", 3}})
+            .press("BtnExpBom");
+    };
+    failEachCall(prepare, "BtnSav",
+                 {{"orders", 1}, {"ordered", 6}, {"movements", 2}, {"BOLT", -4}, {"NUT", -6}});
+}
+
+TEST_F(FailingCalls, SavingAnOutsourcingReceipt) {
+    const auto prepare = [&] {
+        typeLine(open("生產委外加工作業").press("BtnAdd").enter({{"CUSTNO", "S1"}}),
+                 {{"ITEMNO", "KIT"}, {"ORDQTY", 2}, {"ORDPRICE", 3}})
+            .press("BtnSav")
+            .press("btnSendToPchin");
+        return form("FPcIssuIn");
+    };
+    failEachCall(prepare, "BtnSav",
+                 {{"documents", 1}, {"lines", 1}, {"amount", 6}, {"KIT", 2}, {"closed order lines", 1}});
+}
+
+TEST_F(FailingCalls, SavingALendOut) {
+    const auto prepare = [&] {
+        return typeLine(open("借出單作業").press("BtnAdd").enter({{"CUSTNO", "C1"}}),
+                        {{"ITEMNO", "BOLT"}, {"V10", 2}});
+    };
+    failEachCall(prepare, "BtnSav", {{"documents", 1}, {"lines", 1}});
+}
+
+// 3 bolts more are counted than the books hold.
+TEST_F(FailingCalls, SavingAStockCountAndItsAdjustment) {
+    const auto counted = [&] {
+        auto count =
+            open("庫存盤點作業")
+                .press("BtnAdd")
+                .enter(
+                    {{"QCDT", "2024/3/10"},
+                     {"MMInv",
+                      "BOLT," + scalar("select itthisqty + 3 from jsaitemm where itemno = 'BOLT'").text()}})
+                .press("BtnAddItInv");
+        clerk.heard();
+        return count;
+    };
+    failEachCall(counted, "BtnSav", {{"counts", 1}, {"counted lines", 1}});
+    const auto adjustment = [&] {
+        counted().press("BtnSav").press("BtnSendToIoRec");
+        return form("FINItemioEdit");
+    };
+    failEachCall(adjustment, "BtnSav", {{"movements", 1}, {"BOLT", 3}});
 }
 
 } // namespace
