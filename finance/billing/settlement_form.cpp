@@ -108,18 +108,21 @@ void TFApPchInAmtSum::btnLegClick() {
             refuse("請到廠商主檔設定 " + settlement["CUSTNO"].text() +
                    " 的入貨(成本)科目編號 再進行拋轉傳票作業");
 
-    SetSetsReadOnly(false);
     const Posting posting{.date = dtleg.date(),
                           .question = postingQuestion("應付帳款傳票轉出OK", dtleg.date())};
+    // The date of the voucher is stored with the voucher, in its transaction, so that the one is never
+    // committed without the other; a colleague's change shows before either is.
     const bool posted = ledger().post(posting, [&](Voucher& voucher) {
         for (const Bookmark settlement : ticked) {
             qMain.goToBookmark(settlement);
             writeSettlement(voucher, qMain.record());
-            qMain["INVODT"] = posting.date;
-            qMain.post(); // a conflict must show before the voucher is committed
+            if (ledger().ledgerTransaction().execute("update jarhism set invodt = ? where ar_pk = ?",
+                                                     {posting.date, qMain["AR_PK"]}) == 0)
+                refuse("這筆紀錄已被其他使用者刪除或更改編號");
         }
     });
-    posted ? BtnSavClick() : RollbackEdit();
+    if (posted)
+        qMain.refresh();
 }
 
 } // namespace zumis

@@ -21,6 +21,7 @@ const std::pair<const char*, const char*> figureQueries[] = {
     {"paid", "sum(cutamt4) from jpkshipm"},
     {"billed", "sum(aramt + tax) from jarhism"},
     {"billed documents", "count(*) from jarhisd"},
+    {"posted on 3/15", "count(*) from jarhism where invodt = '2024-03-15'"},
     {"movements", "count(*) from jinitemiom"},
     {"BOLT", "itthisqty from jsaitemm where itemno = 'BOLT'"},
     {"NUT", "itthisqty from jsaitemm where itemno = 'NUT'"},
@@ -81,6 +82,12 @@ protected:
     FormDriver shipmentWithKit() {
         return typeLine(startShipment().enter({{"CBAutoItio", true}}),
                         {{"ITEMNO", "KIT"}, {"SHIPQTY", 1}, {"SHIPPRICE", 60}});
+    }
+    /// 5 NUT from S1 at 20, without tax.
+    FormDriver savedReceipt() {
+        return typeLine(open("採購進貨單作業").press("BtnAdd").enter({{"CUSTNO", "S1"}}),
+                        {{"ITEMNO", "NUT"}, {"SHIPQTY", 5}, {"SHIPPRICE", 20}})
+            .press("BtnSav");
     }
     QString newKey() { return "K" + QString::number(++lastKey_); }
 
@@ -246,6 +253,7 @@ TEST_F(FailingCalls, SavingAnInvoice) {
             .press("BtnExpNewInvoRec")
             .press("BtnSaveNewInvoRec");
         ASSERT_EQ(clerk.heard().count("寫入資料庫完成"), 1);
+        // A save whose reading back fails leaves the list empty until it is searched again.
         const auto prepare = [&] {
             auto invoice = open(caption)
                                .showPage("TabNewQy")
@@ -255,6 +263,7 @@ TEST_F(FailingCalls, SavingAnInvoice) {
             return typeLine(invoice, {{"INVOITEMNAME", "螺栓"}, {"INVOQTY", 10}, {"INVOPRICE", 100}});
         };
         failEachCall(prepare, "BtnSav", {{"invoiced", 1050}, {"invoice lines", 1}});
+        // The other form starts its own book with the same numbers.
         execute("delete from jacinvod");
         execute("delete from jacinvom");
     }
@@ -271,10 +280,7 @@ TEST_F(FailingCalls, SavingARowOfTheCashBook) {
 
 TEST_F(FailingCalls, SavingASupplierPayment) {
     const auto prepare = [&] {
-        const QString number = typeLine(open("採購進貨單作業").press("BtnAdd").enter({{"CUSTNO", "S1"}}),
-                                        {{"ITEMNO", "NUT"}, {"SHIPQTY", 5}, {"SHIPPRICE", 20}})
-                                   .press("BtnSav")["SHIPNO"]
-                                   .text();
+        const QString number = savedReceipt()["SHIPNO"].text();
         return typeLine(open("進貨單付款沖帳作業")
                             .enter({{"spmn1", 202401}, {"Spmn2", 202412}})
                             .press("btnQy")
@@ -286,9 +292,7 @@ TEST_F(FailingCalls, SavingASupplierPayment) {
 
 TEST_F(FailingCalls, SavingASettlement) {
     const auto prepare = [&] {
-        const Value number = typeLine(open("採購進貨單作業").press("BtnAdd").enter({{"CUSTNO", "S1"}}),
-                                      {{"ITEMNO", "NUT"}, {"SHIPQTY", 5}, {"SHIPPRICE", 20}})
-                                 .press("BtnSav")["SHIPNO"];
+        const Value number = savedReceipt()["SHIPNO"];
         auto settlement = open("選取進貨單付款作業").showPage("TabSheet1").press("btnQy");
         return settlement.tick("DBGSel", {{"SHIPNO", number}}).press("BtnSel2ApRec");
     };
@@ -329,15 +333,12 @@ TEST_F(FailingCalls, SavingALendOut) {
 // 3 bolts more are counted than the books hold.
 TEST_F(FailingCalls, SavingAStockCountAndItsAdjustment) {
     const auto counted = [&] {
-        auto count =
-            open("庫存盤點作業")
-                .press("BtnAdd")
-                .enter(
-                    {{"QCDT", "2024/3/10"},
-                     {"MMInv",
-                      "BOLT," + scalar("select itthisqty + 3 from jsaitemm where itemno = 'BOLT'").text()}})
-                .press("BtnAddItInv");
-        clerk.heard();
+        const QString bolts = scalar("select itthisqty + 3 from jsaitemm where itemno = 'BOLT'").text();
+        auto count = open("庫存盤點作業")
+                         .press("BtnAdd")
+                         .enter({{"QCDT", "2024/3/10"}, {"MMInv", "BOLT," + bolts}})
+                         .press("BtnAddItInv");
+        clerk.heard(); // that the pasted lines are in
         return count;
     };
     failEachCall(counted, "BtnSav", {{"counts", 1}, {"counted lines", 1}});
@@ -346,6 +347,110 @@ TEST_F(FailingCalls, SavingAStockCountAndItsAdjustment) {
         return form("FINItemioEdit");
     };
     failEachCall(adjustment, "BtnSav", {{"movements", 1}, {"BOLT", 3}});
+}
+
+// The postings other than a shipment's, each on a document or a list made anew.
+
+TEST_F(FailingCalls, PostingAPurchaseReceipt) {
+    failEachCall([&] { return savedReceipt(); }, "BtnSendToLeg", {{"vouchers", 1}, {"debits", 100}});
+}
+
+TEST_F(FailingCalls, PostingABilling) {
+    const auto prepare = [&] {
+        const Value number = startShipment().press("BtnSav")["SHIPNO"];
+        auto billing = open("選取出貨單請款作業").showPage("TabSheet1").press("btnQy");
+        billing.tick("DBGSel", {{"SHIPNO", number}}).press("BtnSelToCuAr").press("BtnSav");
+        return billing.tick("DBGSelA", {{"AR_PK", billing["AR_PK"]}});
+    };
+    failEachCall(prepare, "btnSendtoLeg", {{"vouchers", 1}, {"debits", 147}});
+}
+
+TEST_F(FailingCalls, PostingASettlement) {
+    const auto prepare = [&] {
+        const Value number = savedReceipt()["SHIPNO"];
+        auto settlement = open("選取進貨單付款作業").showPage("TabSheet1").press("btnQy");
+        settlement.tick("DBGSel", {{"SHIPNO", number}}).press("BtnSel2ApRec").press("BtnSav");
+        return settlement.tick("DBGSelA", {{"AR_PK", settlement["AR_PK"]}});
+    };
+    failEachCall(prepare, "btnLeg", {{"vouchers", 1}, {"debits", 105}, {"posted on 3/15", 1}});
+}
+
+// A note of 800 to S1 falls due today and is settled from the bank.
+TEST_F(FailingCalls, SettlingANote) {
+    const auto prepare = [&] {
+        const QString number = newKey();
+        const Value voucher = scalar("select gen_id(gn_legno, 1) from rdb$database");
+        insert("jaclegm", {{"legno", voucher}, {"legdt", QDate(2024, 3, 1)}, {"dtsno", 1}, {"fintx", "FT"}});
+        for (const auto& [account, debit, credit] : {std::tuple{"5101", 800, 0}, {"2131", 0, 800}})
+            insert("jaclegd", {{"legno", voucher},
+                               {"legsno", scalar("select gen_id(mis_sno, 1) from rdb$database")},
+                               {"accno", account},
+                               {"accdno", *account == '2' ? "S1" : ""},
+                               {"dbamt", debit},
+                               {"cramt", credit},
+                               {"checkno", *account == '2' ? number : ""},
+                               {"checkdt", *account == '2' ? QDate(2024, 3, 15) : noDate},
+                               {"fromlegno", 0},
+                               {"fromlegsno", 0}});
+        return open("票據資料查詢")
+            .press("btnQy")
+            .tick("MGRID", {{"CHECKNO", number}})
+            .enter({{"EdToAccno", "1102"}, {"RGGridselectd", "選定記錄"}});
+    };
+    failEachCall(prepare, "BitBtn2", {{"vouchers", 1}, {"debits", 800}});
+}
+
+TEST_F(FailingCalls, PostingTheCashBook) {
+    const auto prepare = [&] {
+        const QString remark = newKey();
+        return open("現金流水帳")
+            .press("BtnAdd")
+            .enter({{"ACCNO", "4101"}, {"CASHIN", 500}, {"PAYRMK", remark}}, "qMain")
+            .press("BtnSav")
+            .submit("QQ1", remark)
+            .enter({{"EdToAccno", "1101"}, {"CBTtl", false}});
+    };
+    failEachCall(prepare, "BtnCashToLeg", {{"vouchers", 1}, {"debits", 500}});
+}
+
+// 100 a month in February and March.
+TEST_F(FailingCalls, PostingDepreciation) {
+    insert("jacpropm", {{"propno", "M1"},
+                        {"propname", "車床"},
+                        {"accno", "1501"},
+                        {"craccno", "1502"},
+                        {"depaccno", "6201"},
+                        {"initdt", QDate(2024, 1, 5)},
+                        {"initvalue", 100000},
+                        {"useyy", 5},
+                        {"fndt", noDate}});
+    for (int month = 202401; month <= 202404; ++month)
+        insert("jacpropmndep", {{"propno", "M1"}, {"ym", month}, {"acudepvalue", 100}});
+    const auto prepare = [&] {
+        return open("財產管理")
+            .showPage("TabSums")
+            .enter({{"mn11", 202402}, {"mn12", 202403}})
+            .press("btnQy");
+    };
+    failEachCall(prepare, "BtnSendToLeg", {{"vouchers", 1}, {"debits", 200}});
+}
+
+// Sales of 1,000 in March are closed into the year's income.
+TEST_F(FailingCalls, ClosingAPeriod) {
+    open("傳票作業")
+        .press("BtnAdd")
+        .addLine({{"ACCNO", "1101"}, {"DBAMT", 1000}})
+        .addLine({{"ACCNO", "4101"}, {"CRAMT", 1000}})
+        .press("BtnSav");
+    // A period is closed once, so each attempt starts without the closing of the one before.
+    const auto prepare = [&] {
+        execute("delete from jaclegd where legno in (select legno from jaclegm where legstate = '9')");
+        execute("delete from jaclegm where legstate = '9'");
+        return open("損益表資產負債表作業")
+            .enter({{"DtIncome_From", QDate(2024, 1, 1)}, {"DtIncome_To", QDate(2024, 3, 31)}})
+            .press("btnQy");
+    };
+    failEachCall(prepare, "btnSendBS", {{"vouchers", 1}, {"debits", 1000}});
 }
 
 } // namespace
