@@ -288,9 +288,25 @@ void TFA0::BtnSavClick() {
         CommitEdit(false);
         backToEditing.dismiss();
     }
-    findSavedRecord();
-    if (currentLine > 0 && !qDtl.isEmpty())
-        qDtl.locate(qDtl[0].name(), currentLine);
+    // The record is stored by now: a clerk told only of the error would type it again.
+    const auto toldItIsStored = [](const Error& error) {
+        qMainError(error);
+        refuse(ZuConst::savedButNotReread + gfDbErrorText(error.message()));
+    };
+    std::vector<std::pair<DataSet*, std::function<void(const Error&)>>> handlers;
+    for (DataSet* set : all<DataSet>())
+        handlers.emplace_back(set, std::exchange(set->onError, toldItIsStored));
+    const auto restored = qScopeGuard([&] {
+        for (auto& [set, handler] : handlers)
+            set->onError = std::move(handler);
+    });
+    try {
+        findSavedRecord();
+        if (currentLine > 0 && !qDtl.isEmpty())
+            qDtl.locate(qDtl[0].name(), currentLine);
+    } catch (const db::DatabaseError& error) {
+        toldItIsStored(error);
+    }
 }
 
 void TFA0::postDocument() {

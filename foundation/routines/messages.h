@@ -13,6 +13,7 @@ inline const QString noRightToModify = "權限不足 無法進行修改";
 inline const QString noRightToExport = "權限不足 不可轉出資料";
 inline const QString headerWithoutLines = "不可只有單頭沒有單身明細記錄";
 inline const QString writeFailed = "\r\n資料寫入時發生錯誤 請稍後再試";
+inline const QString savedButNotReread = "資料已存檔 但重新查詢時發生錯誤 請重新查詢\r\n";
 inline const QString receiptsExist = "刪除採購(委外)紀錄前 請先刪除相對應入貨紀錄";
 inline const QString passwordPrompt = "進行%S前 請 KEYIN 你的登入密碼：";
 inline const QString wrongPassword = "密碼不符 作業取消";

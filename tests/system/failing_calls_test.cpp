@@ -50,12 +50,17 @@ protected:
             const QString failed = failing(doomed, [&] { form.press(button); });
             SCOPED_TRACE("Call " + std::to_string(doomed) + " failed: " + failed.left(100).toStdString());
             const QString said = clerk.heard();
-            if (!failed.isEmpty() && changeSince(before).empty()) {
+            const bool storedAtOnce = !changeSince(before).empty();
+            if (!failed.isEmpty() && !storedAtOnce) {
                 EXPECT_NE(said, "");
                 ASSERT_EQ(isEditing(form), hadInput);
                 EXPECT_TRUE(!hadInput || linesOf(form) == lineCount);
                 form.press(button);
                 EXPECT_EQ(clerk.heard(), "");
+            }
+            // A failure after the commit must not send the clerk to type the record again.
+            if (!failed.isEmpty() && !said.isEmpty() && button == "BtnSav" && storedAtOnce) {
+                EXPECT_THAT(said.toStdString(), testing::HasSubstr("資料已存檔"));
             }
             EXPECT_EQ(changeSince(before), change);
             EXPECT_FALSE(isEditing(form));

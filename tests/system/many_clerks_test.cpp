@@ -392,7 +392,7 @@ TEST_F(TwoClerks, BillAShipmentOnce) {
     EXPECT_EQ(clerk.heard(), "");
     meet();
     colleagueDone();
-    EXPECT_THAT(rows("select fk_str from jarhisd order by ar_pk"),
+    EXPECT_THAT(rows("select fk_str from jarhisd order by fk_str"), // who starts first is not staged
                 ElementsAre(sharedDocument(1), sharedDocument(2)));
     EXPECT_EQ(scalar("select count(*) from jarhism"), 2);
     EXPECT_TRUE(booksAreSound());
