@@ -6,10 +6,61 @@ namespace {
 
 /// A kind of goods document, and the way in which one that is no return moves the stock.
 struct Family {
-    QString caption, numberBox, partner;
-    int direction;
+    QString caption, numberBox, numberField = "SHIPNO";
+    Entries header;
+    /// Whose balance a posting moves.
+    QString partner = {};
+    int direction = 0;
+    QString quantity = "SHIPQTY", price = "SHIPPRICE";
+    /// A kit that comes or goes as its components; otherwise it moves itself.
+    bool kitsExplode = false, takesReturns = true;
+    /// The type of a stock movement. Another family of the same form is another type of the same document.
+    QString kind = {};
+
+    bool storedAsShipment() const { return numberField == "SHIPNO"; }
 };
-const Family families[] = {{"銷貨出貨單作業", "Ed0Shipno", "C1", -1}, {"採購進貨單作業", "EdSno", "S1", 1}};
+const Family families[] = {
+    {.caption = "銷貨出貨單作業",
+     .numberBox = "Ed0Shipno",
+     .header = {{"CBAutoItio", true}, {"CUSTNO", "C1"}, {"TERMS", "批次外加"}},
+     .partner = "C1",
+     .direction = -1,
+     .kitsExplode = true},
+    {.caption = "採購進貨單作業",
+     .numberBox = "EdSno",
+     .header = {{"CBAutoItio", true}, {"CUSTNO", "S1"}, {"TERMS", "批次外加"}},
+     .partner = "S1",
+     .direction = 1,
+     .kitsExplode = true},
+    {.caption = "生產委外進貨作業",
+     .numberBox = "EdSno",
+     .header = {{"CUSTNO", "S1"}, {"TERMS", "批次外加"}},
+     .partner = "S1",
+     .direction = 1},
+    {.caption = "產品庫存調整作業",
+     .numberBox = "QQ1",
+     .numberField = "M_ITEMIONO",
+     .direction = 1,
+     .quantity = "IOQTY",
+     .price = {},
+     .takesReturns = false,
+     .kind = "R"},
+    {.caption = "產品庫存調整作業",
+     .numberBox = "QQ1",
+     .numberField = "M_ITEMIONO",
+     .direction = -1,
+     .quantity = "IOQTY",
+     .price = {},
+     .takesReturns = false,
+     .kind = "D"},
+    // Lent goods stay in stock.
+    {.caption = "借出單作業",
+     .numberBox = "EdSno",
+     .header = {{"CUSTNO", "C1"}},
+     .quantity = "V10",
+     .price = {},
+     .takesReturns = false},
+};
 const QString items[] = {"BOLT", "NUT", "KIT"};
 
 struct Line {
@@ -57,11 +108,16 @@ protected:
         std::map<QString, int> stock;
         QStringList totals;
         for (const Document& document : documents_) {
-            totals << document.number + u'|' + QString::number(document.total());
+            if (document.family->storedAsShipment())
+                totals << document.number + u'|' + QString::number(document.total());
             for (const Line& line : document.lines) {
                 const int moved = line.quantity * document.io * document.family->direction;
-                stock["BOLT"] += moved * (line.item == "KIT" ? 2 : line.item == "BOLT");
-                stock["NUT"] += moved * (line.item == "KIT" ? 3 : line.item == "NUT");
+                if (line.item == "KIT" && document.family->kitsExplode) {
+                    stock["BOLT"] += 2 * moved;
+                    stock["NUT"] += 3 * moved;
+                } else {
+                    stock[line.item] += moved;
+                }
             }
         }
         EXPECT_EQ(clerk.heard(), "");
@@ -69,42 +125,51 @@ protected:
             EXPECT_EQ(stockOf(item), stock[item]) << item.toStdString();
         EXPECT_THAT(rows("select shipno, ttlntaramt + taxamt from jpkshipm"),
                     testing::UnorderedElementsAreArray(totals));
-        for (const Family& family : families)
-            EXPECT_EQ(
-                scalar("select sum(dbamt - cramt) from jaclegd where accdno = ?", {family.partner}).num(),
-                balances_[family.partner]);
+        for (const auto& [partner, balance] : balances_)
+            EXPECT_EQ(scalar("select sum(dbamt - cramt) from jaclegd where accdno = ?", {partner}).num(),
+                      balance)
+                << partner.toStdString();
     }
 
     /// What has been done, for the report of a failure.
     QStringList diary;
 
 private:
-    Line anyLine() { return {dice_.oneOf(items), dice_.between(1, 30), 20 * dice_.between(1, 9)}; }
-    static Entries cellsOf(const Line& line) {
-        return {{"ITEMNO", line.item}, {"SHIPQTY", line.quantity}, {"SHIPPRICE", line.price}};
+    Line anyLine(const Family& family) {
+        const QString item = dice_.oneOf(items);
+        const int quantity = dice_.between(1, 30), price = 20 * dice_.between(1, 9);
+        return {item, quantity, family.price.isEmpty() ? 0 : price};
+    }
+    static Entries cellsOf(const Family& family, const Line& line) {
+        Entries cells = {{"ITEMNO", line.item}, {family.quantity, line.quantity}};
+        if (!family.price.isEmpty())
+            cells.push_back({family.price, line.price});
+        return cells;
     }
     void addLine(FormDriver& form, Document& document) {
-        form.addLine(cellsOf(document.lines.emplace_back(anyLine())));
+        form.addLine(cellsOf(*document.family, document.lines.emplace_back(anyLine(*document.family))));
     }
 
     /// Ends an edit with Save or, now and then, with Cancel; true when it was saved.
-    bool finish(FormDriver& form, const QString& what) {
+    bool finish(FormDriver& form, const Family& family, const QString& what) {
         const bool saves = !dice_.oneIn(4);
-        diary << what + u' ' + form["SHIPNO"].text() + (saves ? "" : ", cancelled");
+        diary << what + u' ' + form[family.numberField].text() + (saves ? "" : ", cancelled");
         form.press(saves ? "BtnSav" : "BtnCnl");
         return saves;
     }
     void finishNew(FormDriver& form, Document document, const QString& what) {
-        document.number = form["SHIPNO"].text();
+        document.number = form[document.family->numberField].text();
         document.posted = false;
-        if (finish(form, what))
+        if (finish(form, *document.family, what))
             documents_.push_back(document);
     }
 
     void enter() {
-        Document document{&dice_.oneOf(families), dice_.oneIn(4) ? -1 : 1};
-        auto form = open(document.family->caption).enter({{"CBAutoItio", true}}).press("BtnAdd");
-        form.enter({{"CUSTNO", document.family->partner}, {"TERMS", "批次外加"}});
+        const Family& family = dice_.oneOf(families);
+        Document document{&family, family.takesReturns && dice_.oneIn(4) ? -1 : 1};
+        auto form = open(family.caption).press("BtnAdd").enter(family.header);
+        if (!family.kind.isEmpty())
+            form.enter({{"DBRadioGroup1", family.kind}});
         if (document.io < 0)
             form.enter({{"IO", -1}});
         for (int count = dice_.between(1, 4); count > 0; --count)
@@ -118,12 +183,13 @@ private:
         form.set("qDtl").goTo(index);
         const int choice = dice_.between(0, 4);
         diary << QString("  line %1: change %2").arg(index).arg(choice);
+        const Family& family = *document.family;
         if (choice == 0) {
-            form.editLine({{"SHIPQTY", line.quantity = anyLine().quantity}});
+            form.editLine({{family.quantity, line.quantity = anyLine(family).quantity}});
         } else if (choice == 1) {
-            form.editLine(cellsOf(line = anyLine()));
+            form.editLine(cellsOf(family, line = anyLine(family)));
         } else if (choice == 2) {
-            form.enter(cellsOf(anyLine()), "qDtl").set("qDtl").cancel();
+            form.enter(cellsOf(family, anyLine(family)), "qDtl").set("qDtl").cancel();
         } else if (choice == 3 && document.lines.size() > 1) {
             form.press("BtnDlt_d");
             document.lines.erase(document.lines.begin() + index);
@@ -134,9 +200,16 @@ private:
 
     void change(FormDriver& form, Document& document) {
         Document changed = document;
+        if (!document.family->kind.isEmpty() && dice_.oneIn(4)) {
+            for (const Family& other : families)
+                if (other.caption == document.family->caption && &other != document.family)
+                    changed.family = &other;
+            diary << "  type " + changed.family->kind;
+            form.enter({{"DBRadioGroup1", changed.family->kind}});
+        }
         for (int count = dice_.between(1, 3); count > 0; --count)
             changeALine(form, changed);
-        if (finish(form, "change"))
+        if (finish(form, *document.family, "change"))
             document = changed;
     }
 
@@ -146,6 +219,8 @@ private:
     }
 
     void post(FormDriver& form, Document& document) {
+        if (!form.as<Form>().find<Button>("BtnSendToLeg"))
+            return change(form, document);
         diary << "post " + document.number;
         form.press("BtnSendToLeg");
         if (std::exchange(document.posted, true))
@@ -162,7 +237,8 @@ private:
 
     Dice dice_{seedOr(GetParam())};
     std::vector<Document> documents_;
-    std::map<QString, int> balances_;
+    /// Of every partner whose documents are posted, nothing at first.
+    std::map<QString, int> balances_{{"C1", 0}, {"S1", 0}};
 };
 
 TEST_P(RandomRun, AgreesWithTheModel) {
