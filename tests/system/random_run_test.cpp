@@ -94,6 +94,7 @@ protected:
         Document& document = dice_.oneOf(documents_);
         auto form = open(document.family->caption).submit(document.family->numberBox, document.number);
         form.enter({{document.family->numberBox, ""}}).showPage("Ts1");
+        inFormsOrder(form, document);
         if (choice < 7)
             change(form, document);
         else if (choice == 7)
@@ -145,6 +146,26 @@ private:
         if (!family.price.isEmpty())
             cells.push_back({family.price, line.price});
         return cells;
+    }
+    /// A stored document shows its lines by their numbers, and a line added after deletions may share the
+    /// number of an older one (the count of lines at that moment). Lines that look the same are as one here.
+    static void inFormsOrder(const FormDriver& form, Document& document) {
+        const Family& family = *document.family;
+        std::vector<Line> rest = document.lines, ordered;
+        const QString price = family.price.isEmpty() ? family.quantity : family.price;
+        for (const QString& row : form.rows("qDtl", "ITEMNO," + family.quantity + u',' + price)) {
+            const QStringList cells = row.split(u'|');
+            const auto same = std::find_if(rest.begin(), rest.end(), [&](const Line& line) {
+                return cells[0] == line.item && cells[1].toDouble() == line.quantity &&
+                       (family.price.isEmpty() || cells[2].toDouble() == line.price);
+            });
+            if (same == rest.end())
+                return; // the comparison with the model tells
+            ordered.push_back(*same);
+            rest.erase(same);
+        }
+        if (rest.empty())
+            document.lines = ordered;
     }
     void addLine(FormDriver& form, Document& document) {
         form.addLine(cellsOf(*document.family, document.lines.emplace_back(anyLine(*document.family))));
