@@ -83,7 +83,20 @@ void Month::lookAtEveryForm() {
     choices["FAcAccountQy"] = [](FormDriver& form) {
         form.press("Panel1");
         ASSERT_TRUE(form.get<AccountTree>("VTVAccno").goToAccount("1141"));
-        form.doubleClick("VTVAccno");
+        form.doubleClick("VTVAccno").showPage("TabSheet14").press("BtnAll_M_Unbln");
+    };
+    // The ledger's lines and open items are those of the receivables, which the month left open.
+    const auto receivables = [](const char* button) {
+        return [button](FormDriver& form) { form.goTo("QAcc_M_Bln", {{"ACCNO", "1141"}}).press(button); };
+    };
+    choices["FAcAccountQy/TabSheet11"] = receivables("Panel10");
+    choices["FAcAccountQy/TabSheet14"] = receivables("Btn_M_UnblnQy");
+    // The detail ledger's two pages have no names of their own; they show the first customer's.
+    choices["FAcAccountQy/Page8"] = [](FormDriver& form) { form.press("Panel12"); };
+    choices["FAcAccountQy/Page9"] = [](FormDriver& form) { form.press("Btn_D_UnBlnQy"); };
+    // The search would drop the ticks, so the builder's shipment is ticked on the last page, for the print.
+    choices["FARShipPayEdit/TabSheet2"] = [](FormDriver& form) {
+        form.tick("DBGSel", {{"CUSTNO", builder}}).showPage("TabSheet2");
     };
     choices["FAcCheckQy"] = [](FormDriver& form) {
         form.press("btnQy").showPage("TabReceivable").press("btnQy");
