@@ -91,14 +91,20 @@ private:
         int pairs = 1;
         for (const Item& row : fields.children_)
             pairs = std::max<int>(pairs, std::ranges::count_if(row.children_, isCaption));
+        bool anyFills = false;
         for (int line = 0; line < std::ssize(fields.children_); ++line)
-            addLine(*grid, line, fields.children_[line].children_, pairs);
-        for (int pair = 0; pair < pairs; ++pair)
+            anyFills |= addLine(*grid, line, fields.children_[line].children_, pairs);
+        // Controls of fixed widths stay beside their labels, and what room is left lies beyond them.
+        if (!anyFills)
+            grid->setColumnStretch(2 * pairs, 1);
+        for (int pair = 0; anyFills && pair < pairs; ++pair)
             grid->setColumnStretch(2 * pair + 1, 1);
         return grid;
     }
 
-    void addLine(QGridLayout& grid, int line, const std::vector<Item>& items, int pairs) {
+    /// Whether a control of the line would take any width that it is given.
+    bool addLine(QGridLayout& grid, int line, const std::vector<Item>& items, int pairs) {
+        bool anyFills = false;
         int column = 0;
         for (auto item = items.begin(); item != items.end(); column += 2) {
             if (isCaption(*item)) {
@@ -111,6 +117,7 @@ private:
                 return !each.widget_ || (each.widget_->maximumWidth() == QWIDGETSIZE_MAX &&
                                          each.widget_->sizePolicy().expandingDirections() & Qt::Horizontal);
             });
+            anyFills |= fills;
             QBoxLayout* cell = boxOf(Item(Kind::Row, {item, end}));
             if (!fills)
                 cell->addStretch();
@@ -118,6 +125,7 @@ private:
                            end == items.end() ? std::max(2 * pairs - column - 1, 1) : 1);
             item = end;
         }
+        return anyFills;
     }
 
     QWidget* widgetOf(const Item& item) {
