@@ -27,7 +27,7 @@ struct Sheet : Form {
     }
 };
 
-// Boxes of a fixed width keep their labels beside them; a box that can grow takes the room instead.
+// Boxes of a fixed width keep their labels beside them; the boxes that can grow take the room instead.
 TEST(Layouts, FieldsKeepTheirLabelsBesideTheirBoxes) {
     Sheet fixed;
     Edit& number = fixed.add<Edit>("number").chars(10);
@@ -41,9 +41,12 @@ TEST(Layouts, FieldsKeepTheirLabelsBesideTheirBoxes) {
 
     Sheet growing;
     Edit& name = growing.add<Edit>("name");
-    growing.setContent(Fields{{"名稱", name, "日期", growing.add<DatePicker>("date")}});
+    auto& date = growing.add<DatePicker>("date");
+    growing.setContent(Fields{{"名稱", name, "日期", date, "稅率", growing.add<Edit>("rate").chars(4)},
+                              {"備註", growing.add<Edit>("remark")}});
     growing.showAt(1900);
     EXPECT_GT(name.width(), 600);
+    EXPECT_LT(growing.label("稅率").geometry().left() - date.geometry().right(), 30);
 }
 
 } // namespace
