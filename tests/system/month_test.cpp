@@ -142,6 +142,12 @@ void Month::chooseWhatTheFormsShow() {
     choices["FSaTelCsCenter/TabCust"] = [](FormDriver& form) { form.submit("Ed0Cuno", builder); };
     // The builder paid part of his shipment.
     choices["FPkItShip/TabPay"] = [](FormDriver& form) { form.goTo("qMain", {{"SHIPNO", "OD24030004"}}); };
+    choices["FSaItemEdit/TbBomTree"] = [](FormDriver& form) { form.press("BtnBomExp"); };
+    // A new book of invoice numbers is laid out, not stored.
+    for (const char* page : {"FAcInvoEdit/TabNewBook", "FTxInvoEdit/TabNewBook"})
+        choices[page] = [](FormDriver& form) {
+            form.enter({{"EdInvo_CHR", "YB"}, {"EdInvo_NUM", "20481010"}}).press("BtnExpNewInvoRec");
+        };
     choices["fSQLTOOL/TsQuery"] = [](FormDriver& form) {
         form.enter({{"MMSQL", "select custno, custname from jsacustm"}}).press("BtnRun");
     };
