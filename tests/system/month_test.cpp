@@ -142,6 +142,11 @@ void Month::chooseWhatTheFormsShow() {
     choices["FSaTelCsCenter/TabCust"] = [](FormDriver& form) { form.submit("Ed0Cuno", builder); };
     // The builder paid part of his shipment.
     choices["FPkItShip/TabPay"] = [](FormDriver& form) { form.goTo("qMain", {{"SHIPNO", "OD24030004"}}); };
+    // The builder's shipment, summed by item on a form of its own that the tour comes to next.
+    choices["FPkItShip/TabPic"] = [this](FormDriver& shipments) {
+        shipments.tick("DBGSm", {{"CUSTNO", builder}}).press("BtnSelToItemTtl");
+        form("FPkItShip").showPage("TabPic");
+    };
     choices["FSaItemEdit/TbBomTree"] = [](FormDriver& form) { form.press("BtnBomExp"); };
     // A new book of invoice numbers is laid out, not stored.
     for (const char* page : {"FAcInvoEdit/TabNewBook", "FTxInvoEdit/TabNewBook"})
