@@ -91,14 +91,23 @@ private:
         int pairs = 1;
         for (const Item& row : fields.children_)
             pairs = std::max<int>(pairs, std::ranges::count_if(row.children_, isCaption));
+        std::vector<bool> fills(2 * pairs);
         for (int line = 0; line < std::ssize(fields.children_); ++line)
-            addLine(*grid, line, fields.children_[line].children_, pairs);
-        for (int pair = 0; pair < pairs; ++pair)
-            grid->setColumnStretch(2 * pair + 1, 1);
+            addLine(*grid, line, fields.children_[line].children_, pairs, fills);
+        // Only the columns whose controls take any width share the spare room, so that controls of fixed
+        // widths stay beside their labels. When none would take it, it lies beyond the last pair.
+        const bool anyFills = std::ranges::find(fills, true) != fills.end();
+        for (int column = 0; column < std::ssize(fills); ++column)
+            grid->setColumnStretch(column, fills[column] ? 1 : 0);
+        if (!anyFills)
+            grid->setColumnStretch(std::max(grid->columnCount(), 2 * pairs), 1);
         return grid;
     }
 
-    void addLine(QGridLayout& grid, int line, const std::vector<Item>& items, int pairs) {
+    /// Marks in `fills` the columns in which a control of the line would take any width that it is given: a
+    /// cell that runs over several columns marks its last.
+    void addLine(QGridLayout& grid, int line, const std::vector<Item>& items, int pairs,
+                 std::vector<bool>& fills) {
         int column = 0;
         for (auto item = items.begin(); item != items.end(); column += 2) {
             if (isCaption(*item)) {
@@ -107,15 +116,19 @@ private:
                 grid.addWidget(label, line, column, Qt::AlignRight | Qt::AlignVCenter);
             }
             const auto end = std::find_if(item, items.end(), isCaption);
-            const bool fills = std::any_of(item, end, [](const Item& each) {
+            const bool takesRoom = std::any_of(item, end, [](const Item& each) {
                 return !each.widget_ || (each.widget_->maximumWidth() == QWIDGETSIZE_MAX &&
                                          each.widget_->sizePolicy().expandingDirections() & Qt::Horizontal);
             });
+            const int span = end == items.end() ? std::max(2 * pairs - column - 1, 1) : 1;
+            if (takesRoom) {
+                fills.resize(std::max<std::size_t>(fills.size(), column + span + 1));
+                fills[column + span] = true;
+            }
             QBoxLayout* cell = boxOf(Item(Kind::Row, {item, end}));
-            if (!fills)
+            if (!takesRoom)
                 cell->addStretch();
-            grid.addLayout(cell, line, column + 1, 1,
-                           end == items.end() ? std::max(2 * pairs - column - 1, 1) : 1);
+            grid.addLayout(cell, line, column + 1, 1, span);
             item = end;
         }
     }

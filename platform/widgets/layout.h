@@ -49,6 +49,7 @@ struct Column : Item {
 
 /// Labels and controls in aligned columns. Each text starts a new pair of columns, the controls up to the
 /// next text share its cell, and the last cell of a short row runs to the right edge. "" leaves a label out.
+/// The spare room goes to the columns whose controls can grow, and beyond the last pair when none can.
 struct Fields : Item {
     Fields(std::initializer_list<Row> rows) : Item(Kind::Fields, {rows.begin(), rows.end()}) {}
 };

@@ -42,6 +42,7 @@ protected:
     void expectIncomeStatement();
     void expectBalanceSheet();
     void lookAtEveryForm();
+    void chooseWhatTheFormsShow();
     void closeTheMonth();
     void backUpAndRestore();
 

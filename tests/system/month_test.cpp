@@ -2,6 +2,7 @@
 #include "tests/system/month.h"
 
 #include "forms/finance/ledger/account_tree.h"
+#include "platform/widgets/check_list.h"
 
 namespace zumis::test {
 
@@ -75,21 +76,86 @@ void Month::expectBalanceSheet() {
 void Month::lookAtEveryForm() {
     login();
     dataSince = {2024, 3, 1};
-    const std::pair<const char*, const char*> takeAll[] = {
-        {"FAcPropEdit", "BtnSendAll"}, {"FsaCustDtlEdit", "BtnAppendAllToMtBar"}, {"FsaSuppEdit", "BitBtn4"}};
-    for (const auto& [name, button] : takeAll)
-        choices[name] = [button](FormDriver& form) { form.press(button); };
+    chooseWhatTheFormsShow();
+    visitEveryForm("filled");
+    EXPECT_THAT(formatsRefused, ElementsAre());
+}
+
+// What a clerk would pick on each form and page for it to show the month's rows.
+void Month::chooseWhatTheFormsShow() {
+    const std::pair<const char*, const char*> presses[] = {
+        {"FAcPropEdit", "BtnSendAll"},
+        {"FsaCustDtlEdit", "BtnAppendAllToMtBar"},
+        {"FsaSuppEdit", "BitBtn4"},
+        // A document's history of items is opened for its partner.
+        {"FSaItOrdEdit/Page9", "BtnGetCuHisItem"},
+        {"FSaItemPchEdit/Page7", "BtnGetCuHisItem"},
+        {"FPcItIssuEdit/Page10", "BtnGetCuHisItem"},
+        {"FPkItShip/Page15", "BtnGetCuHisItem"},
+        {"FPkItPchIn/Page11", "BtnGetCuHisItem"},
+        // The outsourcing's issues are searched on their own page.
+        {"FPcItIssuEdit/TabIssues", "btnQy"}};
+    for (const auto& [key, button] : presses)
+        choices[key] = [button](FormDriver& form) { form.press(button); };
+    // The sums by item beneath a list of lines.
+    for (const char* page : {"FSaProfitQy/TabSheet1", "FPkItShip/TabSheet9", "FPkItPchIn/TabSheet9",
+                             "FPcIssuIn/TabSheet9", "FSaItOrdEdit/Page4"})
+        choices[page] = [](FormDriver& form) {
+            form.get<CheckList>("CBLSt").tickOnly({"品號"});
+            form.press("Btnordst");
+        };
+
     // The ledgers print the accounts and details that were chosen, the notes those of the list in front.
     choices["FAcAccountQy"] = [](FormDriver& form) {
         form.press("Panel1");
         ASSERT_TRUE(form.get<AccountTree>("VTVAccno").goToAccount("1141"));
-        form.doubleClick("VTVAccno");
+        form.doubleClick("VTVAccno").showPage("TabSheet14").press("BtnAll_M_Unbln");
     };
+    // The ledger's lines and open items are those of the receivables, which the month left open.
+    const auto receivables = [](const char* button) {
+        return [button](FormDriver& form) { form.goTo("QAcc_M_Bln", {{"ACCNO", "1141"}}).press(button); };
+    };
+    choices["FAcAccountQy/TabSheet11"] = receivables("Panel10");
+    choices["FAcAccountQy/TabSheet14"] = receivables("Btn_M_UnblnQy");
+    // The detail ledger's two pages have no names of their own; they show the first customer's.
+    choices["FAcAccountQy/Page8"] = [](FormDriver& form) { form.press("Panel12"); };
+    choices["FAcAccountQy/Page9"] = [](FormDriver& form) { form.press("Btn_D_UnBlnQy"); };
+    choices["FACTvLegEdit/TabSheet7"] = [](FormDriver& form) { form.submit("EdACCNO", "1141"); };
+    for (const char* page : {"FACAccMEdit/Ts1", "FACAccMEdit/Page2"})
+        choices[page] = [](FormDriver& form) { form.goTo("qMain", {{"ACCNO", "1141"}}); };
     choices["FAcCheckQy"] = [](FormDriver& form) {
         form.press("btnQy").showPage("TabReceivable").press("btnQy");
     };
-    visitEveryForm("filled");
-    EXPECT_THAT(formatsRefused, ElementsAre());
+
+    // The search would drop the ticks, so the builder's shipment is ticked on the last page, for the print.
+    choices["FARShipPayEdit/TabSheet2"] = [](FormDriver& form) {
+        form.tick("DBGSel", {{"CUSTNO", builder}}).showPage("TabSheet2");
+    };
+    // Every cheque of the month has been cashed.
+    choices["FSaChkQy"] = [](FormDriver& form) { form.enter({{"CBOnlyUnPay", false}, {"RG0Type", 2}}); };
+    // The outsourcing orders are all received; the month's are found by their order date.
+    for (const char* page : {"FPcItIssuEdit/TabSheet2", "FPcItIssuEdit/TabOrderLines"})
+        choices[page] = [](FormDriver& form) {
+            form.enter({{"cbonlyUnFn", false}, {"RGDt", 0}}).press("btnQy");
+        };
+    choices["FPkItShip/Page14"] = [](FormDriver& form) { form.submit("edqyno", "S"); };
+    choices["FSaTelCsCenter/TabCust"] = [](FormDriver& form) { form.submit("Ed0Cuno", builder); };
+    // The builder paid part of his shipment.
+    choices["FPkItShip/TabPay"] = [](FormDriver& form) { form.goTo("qMain", {{"SHIPNO", "OD24030004"}}); };
+    // The builder's shipment, summed by item on a form of its own that the tour comes to next.
+    choices["FPkItShip/TabPic"] = [this](FormDriver& shipments) {
+        shipments.tick("DBGSm", {{"CUSTNO", builder}}).press("BtnSelToItemTtl");
+        form("FPkItShip").showPage("TabPic");
+    };
+    choices["FSaItemEdit/TbBomTree"] = [](FormDriver& form) { form.press("BtnBomExp"); };
+    // A new book of invoice numbers is laid out, not stored.
+    for (const char* page : {"FAcInvoEdit/TabNewBook", "FTxInvoEdit/TabNewBook"})
+        choices[page] = [](FormDriver& form) {
+            form.enter({{"EdInvo_CHR", "YB"}, {"EdInvo_NUM", "20481010"}}).press("BtnExpNewInvoRec");
+        };
+    choices["fSQLTOOL/TsQuery"] = [](FormDriver& form) {
+        form.enter({{"MMSQL", "select custno, custname from jsacustm"}}).press("BtnRun");
+    };
 }
 
 void Month::closeTheMonth() {

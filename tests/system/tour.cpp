@@ -103,8 +103,7 @@ void Tour::visitEveryForm(const QString& title) {
         const QSize needed = driver.as<Form>().minimumSizeHint();
         EXPECT_TRUE(needed.width() <= 1360 && needed.height() <= 650)
             << needed.width() << " x " << needed.height();
-        if (const auto choose = choices.find(entry.name); choose != choices.end())
-            choose->second(driver);
+        choose(driver, entry.name);
         visitPages(driver, title + u'-' + entry.name);
         prepareQueries(driver.as<Form>());
         printStarterFormats(driver, title + "-report");
@@ -112,6 +111,16 @@ void Tour::visitEveryForm(const QString& title) {
     }
     for (DataModule* module : DataModule::living())
         prepareQueries(*module);
+    for (const auto& [key, choice] : choices)
+        EXPECT_TRUE(chosen_.contains(key)) << key.toStdString() << " names no form or page of one";
+}
+
+void Tour::choose(FormDriver& driver, const QString& key) {
+    if (const auto choice = choices.find(key); choice != choices.end()) {
+        SCOPED_TRACE(key.toStdString());
+        choice->second(driver);
+        chosen_ << key;
+    }
 }
 
 void Tour::visitPages(FormDriver& driver, const QString& title) {
@@ -142,6 +151,7 @@ void Tour::visitPages(FormDriver& driver, const QString& title) {
         if (!driver.offers(page->name()))
             continue;
         query(*page);
+        choose(driver, form.name() + u'/' + page->name());
         look();
     }
 }

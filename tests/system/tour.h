@@ -17,14 +17,19 @@ protected:
 
     /// When set, each search's period is made to reach back to this day.
     QDate dataSince;
-    /// By form name: what a clerk must choose first for the form to show or print anything.
+    /// By form name: what a clerk must choose first for the form to show or print anything. By form and page
+    /// name, "FAcAccountQy/TabSheet11": what the clerk does on that page, after its query, for it to show
+    /// rows. A form's last page is the last one visited before its formats are printed.
     std::map<QString, std::function<void(FormDriver&)>> choices;
     /// The starter formats that their forms would not print with what the database held.
     QStringList formatsRefused;
 
 private:
     void visitPages(FormDriver& driver, const QString& title);
+    void choose(FormDriver& driver, const QString& key);
     void printStarterFormats(FormDriver& driver, const QString& title);
+
+    QStringList chosen_;
 };
 
 } // namespace zumis::test
