@@ -319,7 +319,16 @@ void Grid::rowsChanged() {
     if (!std::exchange(cursorMoved_, true))
         QMetaObject::invokeMethod(
             this, [this] { followCursor(); }, Qt::QueuedConnection);
-    viewport()->update();
+    paintLater();
+}
+
+// A viewport that is hidden, or whose painting is held back, is painted whole when that ends.
+void Grid::paintLater() {
+    QWidget& view = *viewport();
+    if (paintAsked_ && view.isVisible())
+        return;
+    paintAsked_ = view.isVisible() && view.updatesEnabled();
+    view.update();
 }
 
 void Grid::scrollContentsBy(int, int) {
