@@ -124,6 +124,8 @@ private:
     /// The item that the current line had before its ITEMNO was last assigned.
     QString lineItem_;
     bool holdsExpansion_ = false;
+    /// While set, showing the header leaves the lines as they were read.
+    bool linesAreCurrent_ = false;
 };
 
 } // namespace zumis
