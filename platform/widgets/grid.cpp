@@ -132,9 +132,11 @@ int Grid::widthOf(const GridColumn& column) const {
     if (column.width > 0)
         return column.width;
     const QFontMetrics metrics = fontMetrics();
-    return std::max(metrics.horizontalAdvance(u'0') * column.chars,
-                    metrics.size(0, titleOf(column)).width()) +
-           cellPadding;
+    const QString title = titleOf(column);
+    auto known = titleWidths_.constFind(title);
+    if (known == titleWidths_.cend())
+        known = titleWidths_.insert(title, metrics.size(0, title).width());
+    return std::max(metrics.horizontalAdvance(u'0') * column.chars, *known) + cellPadding;
 }
 
 Field* Grid::selectedField() const {
@@ -342,6 +344,8 @@ void Grid::resizeEvent(QResizeEvent*) {
 }
 
 void Grid::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        titleWidths_.clear();
     if (event->type() == QEvent::FontChange)
         updateRanges();
     QAbstractScrollArea::changeEvent(event);

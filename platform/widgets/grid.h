@@ -178,6 +178,8 @@ private:
     bool paintingFailed_ = false;
     bool cursorMoved_ = false;
     bool paintAsked_ = false;
+    /// Measuring a title lays its text out, and the columns are measured at every step.
+    mutable QHash<QString, int> titleWidths_;
     std::vector<Bookmark> ticks_;
     QLineEdit* editor_;
     Hit dragged_;
