@@ -59,7 +59,7 @@ void GoodsForm::QMainBeforeOpen() {
 
 void GoodsForm::QMainAfterScroll() {
     TFA0::QMainAfterScroll();
-    if (!linesAreCurrent_)
+    if (!linesAreCurrent_ || !qDtl.active() || qDtl.param(0) != qMain["SHIPNO"].value())
         gpOpenQuery(qDtl, {qMain["SHIPNO"]});
     gpOpenQuery(qPayDtl, {qMain["SHIPNO"]});
     FHalvaneDm().QCuHisItem.close();
