@@ -60,6 +60,7 @@ void Query::setTransaction(db::Transaction& transaction) {
 Query& Query::setSql(const QString& sql) {
     close();
     designedSql_ = sql.endsWith(".sql") ? sqlFile(sql) : sql;
+    composed_.clear();
     conditions_.reset();
     order_.clear();
     forgetColumns();
@@ -68,12 +69,21 @@ Query& Query::setSql(const QString& sql) {
     return *this;
 }
 
+// A search builds the same few statements over and over, one condition at a time: each is worked out once.
 void Query::compose() {
-    QString sql = conditions_ ? db::withWhere(designedSql_, *conditions_) : designedSql_;
-    if (!order_.isEmpty())
-        sql = db::withOrder(sql, order_);
-    if (sql != sql_)
-        parsed_ = db::ParameterisedSql(sql_ = sql);
+    constexpr qsizetype mostComposed = 64;
+    const QString key = (conditions_ ? u'W' + *conditions_ : QString()) + QChar(0) + order_;
+    auto known = composed_.constFind(key);
+    if (known == composed_.cend()) {
+        QString sql = conditions_ ? db::withWhere(designedSql_, *conditions_) : designedSql_;
+        if (!order_.isEmpty())
+            sql = db::withOrder(sql, order_);
+        if (composed_.size() >= mostComposed)
+            composed_.clear();
+        known = composed_.insert(key, {sql, db::ParameterisedSql(sql)});
+    }
+    sql_ = known->sql;
+    parsed_ = known->parsed;
 }
 
 QString Query::sqlWithValues() const {

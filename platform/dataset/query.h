@@ -78,6 +78,8 @@ private:
         QString table;
         std::vector<int> stored;
         std::vector<int> key;
+        /// The insert statements, by which of the stored columns are given ('1') and which are null.
+        QHash<QByteArray, QString> inserts;
     };
 
     void compose();
@@ -104,6 +106,12 @@ private:
     QString order_;
     QString sql_;
     db::ParameterisedSql parsed_{{}};
+    struct Composed {
+        QString sql;
+        db::ParameterisedSql parsed;
+    };
+    /// The statements composed from the designed one, by their conditions and ordering.
+    QHash<QString, Composed> composed_;
     QHash<QString, Value> params_;
 
     bool live_ = false;

@@ -65,30 +65,43 @@ qint64 Query::runGiven(const QString& sql, const Values& old, const Values& row)
 }
 
 // Null columns are left out, so that the table's defaults apply; a key that the database chose comes back.
+// The statement depends only on which columns are null, and is built once for each such shape.
 void Query::storeInsert(Values& row) {
     written_ = true;
     if (!insertSql.isEmpty()) {
         runGiven(insertSql, row, row);
         return;
     }
-    QStringList columns, returned;
+    target();
     Values values;
     std::vector<int> missingKey;
-    for (const int index : target().stored) {
+    QByteArray shape(std::ssize(target_->stored), '0');
+    for (std::size_t i = 0; i < target_->stored.size(); ++i) {
+        const int index = target_->stored[i];
         if (!row[index].isNull()) {
-            columns << identifier((*this)[index].name());
+            shape[i] = '1';
             values.push_back(row[index]);
-        } else if (std::ranges::count(target().key, index) > 0) {
-            returned << identifier((*this)[index].name());
+        } else if (std::ranges::count(target_->key, index) > 0) {
             missingKey.push_back(index);
         }
     }
-    QString sql = "insert into " + identifier(target().table);
-    sql += columns.isEmpty() ? " default values"
-                             : " (" + columns.join(u',') + ") values (?" +
-                                   QString(",?").repeated(columns.size() - 1) + u')';
-    if (!returned.isEmpty())
-        sql += " returning " + returned.join(u',');
+    QString& sql = target_->inserts[shape];
+    if (sql.isEmpty()) {
+        QStringList columns, returned;
+        for (std::size_t i = 0; i < target_->stored.size(); ++i) {
+            const int index = target_->stored[i];
+            if (shape[i] == '1')
+                columns << identifier((*this)[index].name());
+            else if (std::ranges::count(target_->key, index) > 0)
+                returned << identifier((*this)[index].name());
+        }
+        sql = "insert into " + identifier(target_->table);
+        sql += columns.isEmpty() ? " default values"
+                                 : " (" + columns.join(u',') + ") values (?" +
+                                       QString(",?").repeated(columns.size() - 1) + u')';
+        if (!returned.isEmpty())
+            sql += " returning " + returned.join(u',');
+    }
     transaction().connection().prepare(sql)->run(transaction(), values, [&](Values&& key) {
         for (std::size_t i = 0; i < key.size(); ++i)
             row[missingKey[i]] = key[i];

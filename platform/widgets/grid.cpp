@@ -132,9 +132,11 @@ int Grid::widthOf(const GridColumn& column) const {
     if (column.width > 0)
         return column.width;
     const QFontMetrics metrics = fontMetrics();
-    return std::max(metrics.horizontalAdvance(u'0') * column.chars,
-                    metrics.size(0, titleOf(column)).width()) +
-           cellPadding;
+    const QString title = titleOf(column);
+    auto known = titleWidths_.constFind(title);
+    if (known == titleWidths_.cend())
+        known = titleWidths_.insert(title, metrics.size(0, title).width());
+    return std::max(metrics.horizontalAdvance(u'0') * column.chars, *known) + cellPadding;
 }
 
 Field* Grid::selectedField() const {
@@ -319,7 +321,16 @@ void Grid::rowsChanged() {
     if (!std::exchange(cursorMoved_, true))
         QMetaObject::invokeMethod(
             this, [this] { followCursor(); }, Qt::QueuedConnection);
-    viewport()->update();
+    paintLater();
+}
+
+// A viewport that is hidden, or whose painting is held back, is painted whole when that ends.
+void Grid::paintLater() {
+    QWidget& view = *viewport();
+    if (paintAsked_ && view.isVisible())
+        return;
+    paintAsked_ = view.isVisible() && view.updatesEnabled();
+    view.update();
 }
 
 void Grid::scrollContentsBy(int, int) {
@@ -333,6 +344,8 @@ void Grid::resizeEvent(QResizeEvent*) {
 }
 
 void Grid::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        titleWidths_.clear();
     if (event->type() == QEvent::FontChange)
         updateRanges();
     QAbstractScrollArea::changeEvent(event);

@@ -136,12 +136,14 @@ private:
     int leftOf(int column) const;
     QRect selectedCell() const;
     Hit hitAt(QPoint point) const;
+    /// Has the viewport painted again. A form that assigns many fields asks for it once until it is painted.
+    void paintLater();
     void updateRanges();
     void revealCursor();
     void followCursor();
     void stateChanged() override;
     void rowsChanged() override;
-    void valueChanged(Field*) override { viewport()->update(); }
+    void valueChanged(Field*) override { paintLater(); }
     void takeInInput() override { commit(); }
     void scrollContentsBy(int, int) override;
     void resizeEvent(QResizeEvent*) override;
@@ -175,6 +177,9 @@ private:
     bool footer_ = false;
     bool paintingFailed_ = false;
     bool cursorMoved_ = false;
+    bool paintAsked_ = false;
+    /// Measuring a title lays its text out, and the columns are measured at every step.
+    mutable QHash<QString, int> titleWidths_;
     std::vector<Bookmark> ticks_;
     QLineEdit* editor_;
     Hit dragged_;

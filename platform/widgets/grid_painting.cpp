@@ -161,6 +161,7 @@ private:
 
 // A box opened from here would have the grid painted again and again; an error waits for the event loop.
 void Grid::paintEvent(QPaintEvent*) {
+    paintAsked_ = false;
     if (owner() && owner()->dismantling())
         return;
     try {

@@ -59,7 +59,8 @@ void GoodsForm::QMainBeforeOpen() {
 
 void GoodsForm::QMainAfterScroll() {
     TFA0::QMainAfterScroll();
-    gpOpenQuery(qDtl, {qMain["SHIPNO"]});
+    if (!linesAreCurrent_ || !qDtl.active() || qDtl.param(0) != qMain["SHIPNO"].value())
+        gpOpenQuery(qDtl, {qMain["SHIPNO"]});
     gpOpenQuery(qPayDtl, {qMain["SHIPNO"]});
     FHalvaneDm().QCuHisItem.close();
     if (const QDate date = qMain["SHIPDT"].date(); date > session().GDSYSBEGIN && date != noDate)
@@ -226,8 +227,11 @@ void GoodsForm::BtnSendToLegClick() {
                                             .costAccount = costAccount,
                                             .amount = qMain["TTLNTARAMT"].num(),
                                             .tax = qMain["TAXAMT"].num(),
-                                            .alreadyPosted = texts_.alreadyPosted}))
+                                            .alreadyPosted = texts_.alreadyPosted})) {
+        // Posting changes the header alone, and its lines were read just before.
+        const QScopedValueRollback keepLines(linesAreCurrent_, true);
         readAgain();
+    }
 }
 
 void GoodsForm::wireRecords(GoodsRecordsDesign& records, const std::function<void(ShipSearch&)>& narrow,

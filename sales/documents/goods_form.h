@@ -124,6 +124,9 @@ private:
     /// The item that the current line had before its ITEMNO was last assigned.
     QString lineItem_;
     bool holdsExpansion_ = false;
+    /// While set, showing the header leaves its lines as they were read, if they are the lines of that
+    /// header.
+    bool linesAreCurrent_ = false;
 };
 
 } // namespace zumis

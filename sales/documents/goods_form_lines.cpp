@@ -189,7 +189,8 @@ void GoodsForm::AddFromOrder(const Record& header, const Records& lines) {
             qMain[name].setQuietly(*value);
 
     const Raised handOver(session().gbHandOver);
-    const DataSet::Frozen frozen(qDtl);
+    // The totals in the header change with every line: they are shown once, at the end.
+    const DataSet::Frozen frozen(qDtl), totals(qMain);
     for (const Record& line : lines) {
         qDtl.append();
         gpCopyFields(line, qDtl, QStringList{"SHIPQTY"});

@@ -124,6 +124,18 @@ TEST_F(DataSets, ReplacesConditionsAndOrderingAndBindsTheirValues) {
     items.setOrder("itemno");
     EXPECT_EQ(shown(), "BC");
     EXPECT_EQ(items["itemno"].text(), "C");
+
+    // A statement that was composed before comes back with the values given now.
+    const std::tuple<const char*, Values, const char*> searches[] = {
+        {"and itemno <> ?", {"B"}, "AC"},
+        {"and itprice > ? and itemno <> ?", {10, "C"}, "B"},
+        {"and itemno <> ?", {"A"}, "BC"}};
+    for (const auto& [condition, values, keys] : searches) {
+        items.clearConditions();
+        items.addCondition(condition, values);
+        items.open();
+        EXPECT_EQ(shown(), keys) << condition;
+    }
 }
 
 } // namespace

@@ -110,5 +110,38 @@ TEST_F(MasterDetail, ARefusedCellKeepsTheCursorUntilEsc) {
     EXPECT_EQ(stored().last(), "2|螺帽|3");
 }
 
+TEST_F(MasterDetail, AChangedLineIsPaintedAgain) {
+    struct Paintings : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paintings;
+    pad.grid.viewport()->installEventFilter(&paintings);
+    const auto paintedAfter = [&](const Handler& change) {
+        QApplication::processEvents();
+        const int before = paintings.count;
+        change();
+        QApplication::processEvents();
+        return paintings.count - before;
+    };
+    const auto setQuantity = [&](int quantity) {
+        return [&, quantity] {
+            pad.lines["SHIPQTY"] = quantity;
+            pad.lines["SHIPQTY"] = quantity + 1;
+        };
+    };
+
+    EXPECT_GE(paintedAfter(setQuantity(7)), 1);
+    EXPECT_GE(paintedAfter(setQuantity(8)), 1);
+    pad.grid.hide();
+    EXPECT_EQ(paintedAfter(setQuantity(9)), 0);
+    EXPECT_GE(paintedAfter([&] { pad.grid.show(); }), 1);
+    EXPECT_GE(paintedAfter(setQuantity(10)), 1);
+    pad.lines.post();
+    EXPECT_EQ(pad.lines["SHIPQTY"].num(), 11);
+}
+
 } // namespace
 } // namespace zumis::test

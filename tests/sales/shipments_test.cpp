@@ -55,6 +55,7 @@ TEST_F(Shipments, AnOrderIsShippedPrintedAndPostedOnce) {
     ship.press("BtnSendToLeg").press("BtnSendToLeg").press("BtnSendToLeg").picture("shipment-search");
     EXPECT_EQ(voucher(), QStringList({"1141|1061|0", "4101|0|1010", "2281|0|51"}));
     EXPECT_EQ(ship["LEGDT"], QDate(2024, 3, 15));
+    EXPECT_EQ(ship.rows("qDtl", "ITEMNO,SHIPQTY"), QStringList({"BOLT|34", "NUT|40"}));
 }
 
 TEST_F(Shipments, AReturnBringsStockBackAndSwapsTheVouchersSides) {
