@@ -94,6 +94,13 @@ protected:
                         {{"ITEMNO", "NUT"}, {"SHIPQTY", 5}, {"SHIPPRICE", 20}})
             .press("BtnSav");
     }
+    /// An order of S1 with one line, saved and handed over to the form that receives it.
+    FormDriver receivedFromOrder(const QString& orderForm, const Entries& line, const QString& receiptForm) {
+        typeLine(open(orderForm).press("BtnAdd").enter({{"CUSTNO", "S1"}}), line)
+            .press("BtnSav")
+            .press("btnSendToPchin");
+        return form(receiptForm);
+    }
     QString newKey() { return "K" + QString::number(++lastKey_); }
 
     Figures figures() {
@@ -195,20 +202,6 @@ TEST_F(FailingCalls, SavingAPurchaseOrder) {
                         {{"ITEMNO", "NUT"}, {"ORDQTY", 5}, {"ORDPRICE", 3}});
     };
     failEachCall(prepare, "BtnSav", {{"orders", 1}, {"ordered", 15}});
-}
-
-TEST_F(FailingCalls, SavingAReceiptThatClosesItsOrder) {
-    const auto prepare = [&] {
-        open("產品採購作業")
-            .press("BtnAdd")
-            .enter({{"CUSTNO", "S1"}})
-            .addLine({{"ITEMNO", "NUT"}, {"ORDQTY", 5}, {"ORDPRICE", 3}})
-            .press("BtnSav")
-            .press("btnSendToPchin");
-        return form("FPkItPchIn");
-    };
-    failEachCall(prepare, "BtnSav",
-                 {{"documents", 1}, {"lines", 1}, {"amount", 15}, {"NUT", 5}, {"closed order lines", 1}});
 }
 
 TEST_F(FailingCalls, SavingAVoucher) {
@@ -315,16 +308,28 @@ TEST_F(FailingCalls, SavingAnOutsourcingOrderWithItsMaterial) {
                  {{"orders", 1}, {"ordered", 6}, {"movements", 2}, {"BOLT", -4}, {"NUT", -6}});
 }
 
-TEST_F(FailingCalls, SavingAnOutsourcingReceipt) {
-    const auto prepare = [&] {
-        typeLine(open("生產委外加工作業").press("BtnAdd").enter({{"CUSTNO", "S1"}}),
-                 {{"ITEMNO", "KIT"}, {"ORDQTY", 2}, {"ORDPRICE", 3}})
-            .press("BtnSav")
-            .press("btnSendToPchin");
-        return form("FPcIssuIn");
+// A purchase order and an outsourcing order, each handed over to the receipt that closes it.
+TEST_F(FailingCalls, SavingAReceiptThatClosesItsOrder) {
+    const struct {
+        QString orderForm;
+        Entries line;
+        QString receiptForm;
+        Figures change;
+    } cases[] = {
+        {"產品採購作業",
+         {{"ITEMNO", "NUT"}, {"ORDQTY", 5}, {"ORDPRICE", 3}},
+         "FPkItPchIn",
+         {{"documents", 1}, {"lines", 1}, {"amount", 15}, {"NUT", 5}, {"closed order lines", 1}}},
+        {"生產委外加工作業",
+         {{"ITEMNO", "KIT"}, {"ORDQTY", 2}, {"ORDPRICE", 3}},
+         "FPcIssuIn",
+         {{"documents", 1}, {"lines", 1}, {"amount", 6}, {"KIT", 2}, {"closed order lines", 1}}},
     };
-    failEachCall(prepare, "BtnSav",
-                 {{"documents", 1}, {"lines", 1}, {"amount", 6}, {"KIT", 2}, {"closed order lines", 1}});
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.receiptForm.toStdString());
+        failEachCall([&] { return receivedFromOrder(each.orderForm, each.line, each.receiptForm); }, "BtnSav",
+                     each.change);
+    }
 }
 
 TEST_F(FailingCalls, SavingALendOut) {

@@ -247,6 +247,62 @@ protected:
         EXPECT_TRUE(held) << "the button stored nothing";
     }
 
+    /// Two clerks reach for the same item of a list that both have read. The first takes one item and is held
+    /// at `moment` while the colleague, who took it and another, meets the lock, then the form's refusal, and
+    /// ends with the other item. True in the first clerk's program, which checks the outcome.
+    struct Race {
+        QString button;
+        Moment moment;
+        /// The grid of the list, the column by which its items are told apart, and the two items.
+        QString grid, key;
+        Value item, otherItem;
+        /// Pressed after ticking, when the ticked items must be taken into the document first.
+        QString take = {};
+        /// What the colleague is told while the first holds the lock.
+        std::function<void(FormDriver&)> metTheLock;
+        QString refusal;
+        /// The colleague's way on with the other item; the clerk must hear nothing more. Without it the
+        /// colleague searches again (with `searchWith`), finds only the other item in `list`, and takes that.
+        std::function<void(FormDriver&)> goOn = {};
+        QString list = {};
+        Entries searchWith = {};
+    };
+    bool race(FormDriver& form, const Race& race) {
+        const auto takeItems = [&](const std::vector<Value>& items) {
+            for (const Value& item : items)
+                form.tick(race.grid, {{race.key, item}});
+            if (!race.take.isEmpty())
+                form.press(race.take);
+        };
+        meet();
+        if (colleagueNumber() > 0) {
+            takeItems({race.item, race.otherItem});
+            meet(); // the first is being worked on
+            form.press(race.button);
+            race.metTheLock(form);
+            meet();
+            meet(); // it is done
+            form.press(race.button);
+            EXPECT_EQ(clerk.heard(), race.refusal);
+            if (race.goOn) {
+                race.goOn(form);
+            } else {
+                form.enter(race.searchWith).press("btnQy");
+                EXPECT_THAT(form.rows(race.list, race.key), ElementsAre(race.otherItem.text()));
+                takeItems({race.otherItem});
+                form.press(race.button);
+            }
+            EXPECT_EQ(clerk.heard(), "");
+            return false;
+        }
+        takeItems({race.item});
+        pressHolding(form, race.button, race.moment);
+        EXPECT_EQ(clerk.heard(), "");
+        meet();
+        colleagueDone();
+        return true;
+    }
+
     /// Waits for the colleague to end, and fails with its output unless all went well there.
     void colleagueDone() {
         colleague_->waitForFinished(60'000);
@@ -304,28 +360,22 @@ TEST_F(TwoClerks, SettleANoteOnce) {
     startWorkingTogether();
     auto notes = open("票據資料查詢").showPage("1應收查詢").press("btnQy");
     notes.enter({{"EdToAccno", "1102"}, {"RGGridselectd", "選定記錄"}});
-    meet();
-    if (colleagueNumber() > 0) {
-        notes.tick("ArGrid", {{"CHECKNO", "N1"}}).tick("ArGrid", {{"CHECKNO", "N2"}});
-        meet(); // N1 is being settled
-        notes.press("BitBtn2");
-        EXPECT_EQ(clerk.heard(), "轉出傳票取消");
-        EXPECT_THAT(status(), says(conflict));
-        meet();
-        meet(); // it is settled
-        notes.press("BitBtn2");
-        EXPECT_EQ(clerk.heard(), "貨款 此筆紀錄已被沖帳或修改 請重新查詢\n轉出傳票取消");
-        notes.enter({{"RgCheckPay", "未兌現"}}).press("btnQy");
-        EXPECT_THAT(notes.rows("qArCheck", "CHECKNO"), ElementsAre("N2"));
-        notes.tick("ArGrid", {{"CHECKNO", "N2"}}).press("BitBtn2");
-        EXPECT_EQ(clerk.heard(), "");
+    const bool first = race(notes, {.button = "BitBtn2",
+                                    .moment = BeforeCommitting,
+                                    .grid = "ArGrid",
+                                    .key = "CHECKNO",
+                                    .item = "N1",
+                                    .otherItem = "N2",
+                                    .metTheLock =
+                                        [this](FormDriver&) {
+                                            EXPECT_EQ(clerk.heard(), "轉出傳票取消");
+                                            EXPECT_THAT(status(), says(conflict));
+                                        },
+                                    .refusal = "貨款 此筆紀錄已被沖帳或修改 請重新查詢\n轉出傳票取消",
+                                    .list = "qArCheck",
+                                    .searchWith = {{"RgCheckPay", "未兌現"}}});
+    if (!first)
         return;
-    }
-    notes.tick("ArGrid", {{"CHECKNO", "N1"}});
-    pressHolding(notes, "BitBtn2", BeforeCommitting);
-    EXPECT_EQ(clerk.heard(), "");
-    meet();
-    colleagueDone();
     EXPECT_THAT(rows("select fromlegsno, cramt from jaclegd where fromlegsno > 0 order by 1"),
                 ElementsAre("900001|300", "900003|200"));
     EXPECT_TRUE(booksAreSound());
@@ -336,27 +386,18 @@ TEST_F(TwoClerks, CashAChequeOnce) {
         twoCheques();
     startWorkingTogether();
     auto cashBook = open("現金流水帳").showPage("TabSheet1").enter({{"Dt12", "2024/3/31"}}).press("btnQy");
-    meet();
-    if (colleagueNumber() > 0) {
-        cashBook.tick("DBGSel", {{"CHECKNO", "K1"}}).tick("DBGSel", {{"CHECKNO", "K2"}});
-        meet(); // K1 is being cashed
-        cashBook.press("BtnChkPay");
-        EXPECT_THAT(clerk.heard(), says(conflict));
-        meet();
-        meet(); // it is cashed
-        cashBook.press("BtnChkPay");
-        EXPECT_EQ(clerk.heard(), "支票 K1 已被兌現或刪除 請重新查詢");
-        cashBook.press("btnQy");
-        EXPECT_THAT(cashBook.rows("qSaChk", "CHECKNO"), ElementsAre("K2"));
-        cashBook.tick("DBGSel", {{"CHECKNO", "K2"}}).press("BtnChkPay");
-        EXPECT_EQ(clerk.heard(), "");
+    const bool first =
+        race(cashBook, {.button = "BtnChkPay",
+                        .moment = BeforeWriting,
+                        .grid = "DBGSel",
+                        .key = "CHECKNO",
+                        .item = "K1",
+                        .otherItem = "K2",
+                        .metTheLock = [this](FormDriver&) { EXPECT_THAT(clerk.heard(), says(conflict)); },
+                        .refusal = "支票 K1 已被兌現或刪除 請重新查詢",
+                        .list = "qSaChk"});
+    if (!first)
         return;
-    }
-    cashBook.tick("DBGSel", {{"CHECKNO", "K1"}});
-    pressHolding(cashBook, "BtnChkPay", BeforeWriting);
-    EXPECT_EQ(clerk.heard(), "");
-    meet();
-    colleagueDone();
     EXPECT_THAT(rows("select checkrmk, cashin from jpkshippayd where cashin <> 0 order by 1"),
                 ElementsAre("K1|100", "K2|47"));
     EXPECT_EQ(scalar("select count(*) from jpkshippayd where checkcrldt = '2024-03-20'"), 2);
@@ -369,29 +410,28 @@ TEST_F(TwoClerks, BillAShipmentOnce) {
             startShipment().press("BtnSav");
     startWorkingTogether();
     auto billing = open("選取出貨單請款作業").showPage("TabSheet1").press("btnQy");
-    meet();
-    if (colleagueNumber() > 0) {
-        billing.tick("DBGSel", {{"SHIPNO", sharedDocument(1)}})
-            .tick("DBGSel", {{"SHIPNO", sharedDocument(2)}})
-            .press("BtnSelToCuAr");
-        meet(); // the first is being billed
-        billing.press("BtnSav");
-        EXPECT_THAT(clerk.heard(), says(conflict));
-        EXPECT_THAT(billing.rows("qDtl", "FK_STR"), ElementsAre(sharedDocument(1), sharedDocument(2)));
-        meet();
-        meet(); // it is billed
-        billing.press("BtnSav");
-        EXPECT_EQ(clerk.heard(), sharedDocument(1) + " 已由其他使用者轉入請款單 請刪除此筆明細");
-        billing.goTo("qDtl", {{"FK_STR", sharedDocument(1)}}).press("BtnDlt_d").press("BtnSav");
-        EXPECT_EQ(clerk.heard(), "");
-        EXPECT_FALSE(isEditing(billing));
+    const bool first = race(
+        billing,
+        {.button = "BtnSav",
+         .moment = BeforeCommitting,
+         .grid = "DBGSel",
+         .key = "SHIPNO",
+         .item = sharedDocument(1),
+         .otherItem = sharedDocument(2),
+         .take = "BtnSelToCuAr",
+         .metTheLock =
+             [this](FormDriver& form) {
+                 EXPECT_THAT(clerk.heard(), says(conflict));
+                 EXPECT_THAT(form.rows("qDtl", "FK_STR"), ElementsAre(sharedDocument(1), sharedDocument(2)));
+             },
+         .refusal = sharedDocument(1) + " 已由其他使用者轉入請款單 請刪除此筆明細",
+         .goOn =
+             [](FormDriver& form) {
+                 form.goTo("qDtl", {{"FK_STR", sharedDocument(1)}}).press("BtnDlt_d").press("BtnSav");
+                 EXPECT_FALSE(isEditing(form));
+             }});
+    if (!first)
         return;
-    }
-    billing.tick("DBGSel", {{"SHIPNO", sharedDocument(1)}}).press("BtnSelToCuAr");
-    pressHolding(billing, "BtnSav", BeforeCommitting);
-    EXPECT_EQ(clerk.heard(), "");
-    meet();
-    colleagueDone();
     EXPECT_THAT(rows("select fk_str from jarhisd order by fk_str"), // who starts first is not staged
                 ElementsAre(sharedDocument(1), sharedDocument(2)));
     EXPECT_EQ(scalar("select count(*) from jarhism"), 2);

@@ -19,6 +19,17 @@ struct Family {
 
     bool storedAsShipment() const { return numberField == "SHIPNO"; }
 };
+/// A stock movement of the type that moves the stock in `direction`.
+Family stockMovement(int direction, const QString& kind) {
+    return {.caption = "產品庫存調整作業",
+            .numberBox = "QQ1",
+            .numberField = "M_ITEMIONO",
+            .direction = direction,
+            .quantity = "IOQTY",
+            .price = {},
+            .takesReturns = false,
+            .kind = kind};
+}
 const Family families[] = {
     {.caption = "銷貨出貨單作業",
      .numberBox = "Ed0Shipno",
@@ -37,22 +48,8 @@ const Family families[] = {
      .header = {{"CUSTNO", "S1"}, {"TERMS", "批次外加"}},
      .partner = "S1",
      .direction = 1},
-    {.caption = "產品庫存調整作業",
-     .numberBox = "QQ1",
-     .numberField = "M_ITEMIONO",
-     .direction = 1,
-     .quantity = "IOQTY",
-     .price = {},
-     .takesReturns = false,
-     .kind = "R"},
-    {.caption = "產品庫存調整作業",
-     .numberBox = "QQ1",
-     .numberField = "M_ITEMIONO",
-     .direction = -1,
-     .quantity = "IOQTY",
-     .price = {},
-     .takesReturns = false,
-     .kind = "D"},
+    stockMovement(1, "R"),
+    stockMovement(-1, "D"),
     // Lent goods stay in stock.
     {.caption = "借出單作業",
      .numberBox = "EdSno",
