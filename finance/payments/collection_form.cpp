@@ -150,9 +150,8 @@ void TFARShipPayEdit::btnQyClick() {
 void TFARShipPayEdit::searchReceipts() {
     gpClearWhere(QPKPay);
     gpAddWhere(QPKPay, "ar.custno", Ed1CUNO.text());
+    // What was paid to a processor is listed too, with its discount read from the columns of money paid.
     QPKPay.addCondition(" and ar.shiptype in ('OD','SU')");
-    // What was paid to a processor would read as a receipt that was discounted in full.
-    QPKPay.addCondition(" and pd.paytype is distinct from '進貨付款'");
     gpAddWhereDate(QPKPay, RGDT.index() == 0 ? "pd.paydt" : "pd.checkdt", dt11.date(), dt12.date());
     gpOpenQuery(QPKPay);
 }

@@ -14,7 +14,7 @@ DocumentPaymentForm::DocumentPaymentForm(const Wording& wording, const PaymentMe
     qMain.onCalcFields = [this] { qMainCalcFields(); };
     qDtl.afterPost = qDtl.afterDelete = [this] { paymentsChanged(); };
     calculateDiscounts(qDtl, means);
-    calculateDiscounts(QPKPay, means);
+    calculateDiscountsByKind(QPKPay, means);
     showTickedTotal(DBGSel, LTtlamt);
     keepToMonths({period.firstMonth, period.lastMonth});
     DBGSel.onCellStyle =

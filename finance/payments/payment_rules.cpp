@@ -1,5 +1,6 @@
 #include "finance/payments/payment_rules.h"
 
+#include "foundation/data/look_ups.h"
 #include "foundation/routines.h"
 
 namespace zumis {
@@ -18,10 +19,22 @@ void startPaymentRow(DataSet& payments) {
     payments["CHECKDT"] = noDate;
 }
 
+namespace {
+
+Currency discountOf(DataSet& payments, const PaymentMeans& means) {
+    return payments["PAYAMT"].num() - payments[means.chequeField].num() - payments[means.cashField].num();
+}
+
+} // namespace
+
 void calculateDiscounts(DataSet& payments, const PaymentMeans& means) {
+    payments.onCalcFields = [&payments, &means] { payments["discamt"] = discountOf(payments, means); };
+}
+
+void calculateDiscountsByKind(DataSet& payments, const PaymentMeans& means) {
     payments.onCalcFields = [&payments, &means] {
-        payments["discamt"] =
-            payments["PAYAMT"].num() - payments[means.chequeField].num() - payments[means.cashField].num();
+        const bool paidOut = payments["PAYTYPE"].text() == paymentKind;
+        payments["discamt"] = discountOf(payments, paidOut ? moneyPaid : means);
     };
 }
 

@@ -20,6 +20,9 @@ QString debtKindText(const Field& shipType);
 void startPaymentRow(DataSet& payments);
 /// Lets the set calculate `discamt`: what was settled without being paid.
 void calculateDiscounts(DataSet& payments, const PaymentMeans& means);
+/// As calculateDiscounts, for a list that may hold both kinds of rows: a payment to a supplier
+/// (PAYTYPE 進貨付款) keeps its cheque and cash where the payment form puts them.
+void calculateDiscountsByKind(DataSet& payments, const PaymentMeans& means);
 /// Lets the lines of a document calculate AMT, TwKg and TwG.
 void calculateLineFigures(DataSet& lines, bool withPackagePrice);
 

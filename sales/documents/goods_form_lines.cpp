@@ -109,6 +109,8 @@ void GoodsForm::ExpandComponents() {
     const QScopedValueRollback once(holdsExpansion_, true);
     qDtl.edit();
     const Currency quantity = qDtl["SHIPQTY"].num();
+    // The remark states the quantity that the rows now stand for, not the one they were first made for.
+    const QString remark = qDtl["ITEMNO"].text() + u'[' + qDtl["ITNAME"].text() + "]*" + quantity.toString();
     Currency unitTotal;
     movements.change([&] {
         for (const ComponentShare& share : shares) {
@@ -116,9 +118,8 @@ void GoodsForm::ExpandComponents() {
                 QLoTdtl.append();
                 QLoTdtl["ITEMNO"] = share.itemNo;
                 QLoTdtl["ITNAME"] = share.name;
-                QLoTdtl["IORMK"] =
-                    qDtl["ITEMNO"].text() + u'[' + qDtl["ITNAME"].text() + "]*" + quantity.toString();
             }
+            QLoTdtl["IORMK"] = remark;
             QLoTdtl["IOQTY"] = quantity * share.ratio;
             QLoTdtl["UNITCOST"] = share.price * share.ratio;
             unitTotal += QLoTdtl["UNITCOST"].num();

@@ -121,9 +121,14 @@ TEST_F(Shipments, DatesRespectTheCustomersClosing) {
 TEST_F(Shipments, AKitMovesItsComponentsWhichGoOrStayWithTheLine) {
     addComponent("KIT", "NUT", 1);
     auto ship = start().enter({{"CBAutoItio", true}, {"CBSumSuBPrice", true}});
-    ship.addLine({{"ITEMNO", "KIT"}, {"SHIPQTY", 5}}).press("BtnSav").picture("shipment-kit");
+    ship.addLine({{"ITEMNO", "KIT"}, {"SHIPQTY", 4}})
+        .editLine({{"SHIPQTY", 5}})
+        .press("BtnSav")
+        .picture("shipment-kit");
     EXPECT_EQ(stocks(), "-10 0 -20");
     EXPECT_EQ(ship.rows("qDtl", "SHIPPRICE"), QStringList("66"));
+    const auto remarks = [this] { return rows("select distinct iormk from jinitemiom"); };
+    EXPECT_EQ(remarks(), QStringList("KIT[螺栓組]*5"));
 
     ship.focusCell("SHIPQTY");
     typeKeys("9\n\x1b"); // the line's edit is cancelled
@@ -132,6 +137,7 @@ TEST_F(Shipments, AKitMovesItsComponentsWhichGoOrStayWithTheLine) {
     boxes.expect("不可只有單頭");
     ship.press("BtnDlt_d").press("BtnSav");
     EXPECT_EQ(stocks(), "-10 0 -20");
+    EXPECT_EQ(remarks(), QStringList("KIT[螺栓組]*5"));
 
     ship.enter({{"CBAutoItio", false}}).focusCell("SHIPQTY");
     pressKey(Qt::Key_Insert, Qt::ControlModifier);

@@ -166,7 +166,8 @@ TEST_F(PurchaseReceipts, AKitComesInAsItsComponentsAndSoDoItsCopies) {
     execute("update jsacustm set mtraratio = 80 where custno = 'S1'");
     auto form =
         start().addLine({{"ITEMNO", "KIT"}, {"SHIPQTY", 5}}).editLine({{"SHIPQTY", 4}}).press("BtnSav");
-    EXPECT_EQ(form.rows("QLoTdtl", "ITEMNO,IOQTY,UNITCOST"), QStringList({"BOLT|8|40", "NUT|12|9.6"}));
+    EXPECT_EQ(form.rows("QLoTdtl", "ITEMNO,IOQTY,UNITCOST,IORMK"),
+              QStringList({"BOLT|8|40|KIT[螺栓組]*4", "NUT|12|9.6|KIT[螺栓組]*4"}));
     form.enter({{"SHIPDT", "2024/2/29"}}).press("BtnSav");
     EXPECT_EQ(rows("select count(*) from jinitemiom where iodt = '2024-02-29'"), QStringList{"2"});
 

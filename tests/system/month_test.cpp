@@ -26,7 +26,9 @@ void Month::expectReceivablesAndPayables() {
     EXPECT_THAT(open("選取出貨單請款作業").rows("qMain", "CUSTNO,SUMTTL"), ElementsAre("C001|84380"));
     EXPECT_THAT(open("出貨單沖帳作業").rows("qMain", "CUSTNO,unPayAmt"), ElementsAre("C002|7380"));
     auto receipts = open("出貨單沖帳作業").showPage("TabSheet1").enter({{"dt11", "2024/3/1"}}).press("btnQy");
-    EXPECT_THAT(receipts.rows("QPKPay", "CUSTNO,PAYAMT"), ElementsAre("C002|30000"));
+    // The builder paid in cash and the processor was paid in cash: nobody had a discount.
+    EXPECT_THAT(receipts.rows("QPKPay", "CUSTNO,PAYAMT,discamt"),
+                ElementsAre("C002|30000|0", "S002|35910|0"));
     EXPECT_THAT(open("選取進貨單付款作業").rows("qMain", "CUSTNO,SUMTTL"), ElementsAre("S003|75600"));
     EXPECT_THAT(rows("select accno, accdno, sum(dbamt - cramt) from jaclegd where accno in ('1141', '2141')"
                      " group by 1, 2 having sum(dbamt - cramt) <> 0 order by 1, 2"),

@@ -1,6 +1,6 @@
 -- Payments beside the figures of their documents. The collection form replaces the conditions.
 select ar.custno, ar.arym, ar.shipno, pd.paydt, pd.payamt, pd.checkamt, pd.cashin, pd.check_pay, pd.cashamt,
-       pd.checkbank, pd.checkno, pd.checkdt, pd.checkcrldt, pd.checkrmk, pd.resrvdt, pd.payrmk,
+       pd.checkbank, pd.checkno, pd.checkdt, pd.checkcrldt, pd.checkrmk, pd.resrvdt, pd.payrmk, pd.paytype,
        cu.custnames, ar.shipdt, ar.ttlntaramt, ar.taxamt, ar.cutamt4, ar.invono
   from jpkshippayd pd
   join jpkshipm ar on ar.shipno = pd.shipno

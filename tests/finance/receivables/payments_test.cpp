@@ -133,5 +133,20 @@ TEST_F(Payments, SuppliersArePaidByChequeOrInCash) {
     EXPECT_THAT(form.rows("qMain", "SHIPNO"), ElementsAre("SU1"));
 }
 
+TEST_F(Payments, TheReceiptSearchAlsoFindsWhatWasPaidToAProcessor) {
+    document("OD1", "C1", 1000, 0);
+    document("SU1", "S2", 300, 15);
+    collections().press("BtnAdd1").editLine({{"CASHIN", 990}}).press("BtnSav");
+    auto payments = open("進貨單付款沖帳作業").enter({{"RGType", 1}}).press("btnQy");
+    payments.press("BtnAdd1").editLine({{"CHECK_PAY", 310}}).press("BtnSav");
+    EXPECT_THAT(rows("select shipno, payamt, check_pay, cashamt, paytype from jpkshippayd order by 1"),
+                ElementsAre("OD1|1000|0|0|銷貨收款", "SU1|315|310|0|進貨付款"));
+    EXPECT_THAT(payments.showPage("TabSheet1").press("btnQy").rows("QPKPay", "SHIPNO"), IsEmpty());
+
+    auto form = collections().showPage("TabSheet1").press("btnQy");
+    EXPECT_THAT(form.rows("QPKPay", "SHIPNO,PAYAMT,discamt"), ElementsAre("OD1|1000|10", "SU1|315|5"));
+    EXPECT_THAT(print(form, "收款明細表", "receipt-list-processor"), HasSubstr("合計\t1,315\t990\t0\t15"));
+}
+
 } // namespace
 } // namespace zumis::test
