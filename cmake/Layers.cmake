@@ -1,5 +1,10 @@
 # How a folder becomes a library.
 
+option(ZUMIS_DRAWN_ICONS "Icons as PNG files drawn by the build, for a Qt without Qt Svg" ${WIN32})
+if(ZUMIS_DRAWN_ICONS)
+    include(${CMAKE_CURRENT_LIST_DIR}/DrawnIcons.cmake)
+endif()
+
 add_library(house_rules INTERFACE)
 target_include_directories(house_rules INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(house_rules INTERFACE QT_NO_KEYWORDS)
@@ -35,6 +40,14 @@ function(zumis_resources name)
     foreach(folder ${ARGN})
         file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
             ${folder}/*.sql ${folder}/*.svg ${folder}/*.qss ${folder}/*.QR2)
+        if(ZUMIS_DRAWN_ICONS)
+            set(icons ${files})
+            list(FILTER icons INCLUDE REGEX "\\.svg$")
+            list(FILTER files EXCLUDE REGEX "\\.svg$")
+            if(icons)
+                zumis_drawn_icons(${name} ${folder}_icons ${icons})
+            endif()
+        endif()
         if(files)
             qt_add_resources(${name} ${folder}_files PREFIX / FILES ${files})
         endif()

@@ -1,6 +1,7 @@
 #include "foundation/workstation.h"
 
 #include "foundation/session.h"
+#include "platform/core/private_file.h"
 #include "platform/core/program_folder.h"
 #include "platform/core/secrets.h"
 #include "platform/io/files.h"
@@ -74,7 +75,7 @@ void loadWorkstationConfig() {
     const QString path = programFolder() + "ZuMis.ini";
     if (!QFile::exists(path))
         quietly([&] { writeWholeFile(path, blankConfig); });
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    keepPrivate(path);
     QStringList lines;
     quietly([&] { lines = decodeText(readWholeFile(path)).split('\n'); });
 
@@ -86,6 +87,7 @@ void loadWorkstationConfig() {
             quietly([&] {
                 line = "DbPassword=" + seal(value);
                 writeWholeFile(path, lines.join('\n').toUtf8());
+                keepPrivate(path); // a new file takes the folder's access list on Windows
             });
     }
 }

@@ -6,6 +6,7 @@
 #include "shell/window/main_form.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -20,6 +21,11 @@ void comeForward(QWidget& window) {
 }
 
 int run() {
+#ifdef Q_OS_WIN
+    // Started from its shortcut, it would stand in Program Files, where a user may not write; files that are
+    // named without a folder belong beside the workstation's others.
+    QDir::setCurrent(programFolder());
+#endif
     SingleInstance instance(programFolder());
     if (!instance.isFirst())
         return 0;

@@ -17,11 +17,9 @@ QString socketName(const QString& folder) {
 } // namespace
 
 // The lock decides, because two copies that start together would both find the socket silent.
-SingleInstance::SingleInstance(const QString& folder)
-    : lock_(QDir::temp().filePath(socketName(folder) + ".lock")) {
+SingleInstance::SingleInstance(const QString& folder) : lock_(socketName(folder)) {
     const QString name = socketName(folder);
-    lock_.setStaleLockTime(0);
-    if (!lock_.tryLock()) {
+    if (!lock_.isHeld()) {
         QLocalSocket socket;
         socket.connectToServer(name);
         socket.waitForConnected(1000);

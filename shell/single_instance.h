@@ -1,8 +1,9 @@
 // Keeps the program from running twice from one program folder.
 #pragma once
 
+#include "platform/core/instance_lock.h"
+
 #include <QLocalServer>
-#include <QLockFile>
 
 #include <functional>
 
@@ -13,13 +14,13 @@ public:
     /// When another copy is running, asks it to come forward.
     explicit SingleInstance(const QString& folder);
 
-    bool isFirst() const { return lock_.isLocked(); }
+    bool isFirst() const { return lock_.isHeld(); }
 
     /// Somebody has started another copy.
     std::function<void()> onSecondStart;
 
 private:
-    QLockFile lock_;
+    InstanceLock lock_;
     QLocalServer server_;
 };
 

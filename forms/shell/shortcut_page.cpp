@@ -1,6 +1,7 @@
 #include "forms/shell/shortcut_page.h"
 
 #include "platform/widgets/controls.h"
+#include "platform/widgets/theme.h"
 
 #include <QGridLayout>
 
@@ -94,7 +95,7 @@ QWidget* card(ComponentOwner& owner, const Lane& lane, ShortcutPage& page) {
 } // namespace
 
 QIcon shellIcon(const QString& name) {
-    return QIcon(":/forms/shell/icons/" + name + ".svg");
+    return resourceIcon(":/forms/shell/icons/" + name);
 }
 
 ShortcutPage::ShortcutPage(ComponentOwner& owner) {

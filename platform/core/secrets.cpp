@@ -1,6 +1,7 @@
 #include "platform/core/secrets.h"
 
 #include "platform/core/errors.h"
+#include "platform/core/private_file.h"
 #include "platform/core/program_folder.h"
 
 #include <QFile>
@@ -41,8 +42,11 @@ std::optional<QByteArray> readKey() {
 
 void createKeyIfMissing() {
     QFile file(keyPath());
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+    // Private before it holds the key; the permission bits alone mean nothing on Windows.
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) {
+        keepPrivate(keyPath());
         file.write(randomBytes(crypto_secretbox_KEYBYTES));
+    }
 }
 
 } // namespace

@@ -36,7 +36,12 @@ QString withoutFormatting(QString text) {
 QPainterPath setLines(const QStringList& lines, double across, double down) {
     QFont font("Noto Sans CJK TC");
     font.setPixelSize(100);
-    constexpr double capHeight = 73;
+    // Measured, because where that face is missing another one stands in, with capitals of its own height.
+    static const double capHeight = [&] {
+        QPainterPath capital;
+        capital.addText(0, 0, font, "H");
+        return capital.isEmpty() ? 73 : -capital.boundingRect().top();
+    }();
     const QFontMetricsF metrics(font);
     double baseline = 1 - down * (1 + linePitch * double(lines.size() - 1));
     QPainterPath letters;

@@ -59,7 +59,11 @@ QString decodeText(const QByteArray& bytes) {
     const QString text = unicode(bytes);
     if (!unicode.hasError())
         return text;
-    return QStringDecoder("windows-950")(bytes);
+    // Qt has this table only through ICU; without it the text would silently come out empty.
+    QStringDecoder big5("windows-950");
+    if (!big5.isValid())
+        throw Error("此版本無法讀取 Big5 文字");
+    return big5(bytes);
 }
 
 } // namespace zumis

@@ -2,10 +2,10 @@
 
 #include "platform/core/dates.h"
 #include "platform/core/errors.h"
+#include "platform/io/serial_device.h"
 
 #include <QGuiApplication>
 #include <QPointer>
-#include <QSerialPort>
 
 #include <utility>
 
@@ -24,18 +24,14 @@ QString serialDeviceName(int port) {
 #endif
 }
 
-SerialLine::SerialLine() : port_(std::make_unique<QSerialPort>()) {
+SerialLine::SerialLine() : port_(makeSerialDevice()) {
     gathering_.setSingleShot(true);
     delivery_.setSingleShot(true);
-    QObject::connect(port_.get(), &QSerialPort::readyRead, &gathering_,
-                     [this] { guarded([&] { receive(); }); });
-    QObject::connect(port_.get(), &QSerialPort::errorOccurred, &gathering_, [this](auto error) {
-        if ((error == QSerialPort::ResourceError || error == QSerialPort::ReadError) && isOpen()) {
-            port_->close();
-            if (onLost)
-                guarded(onLost);
-        }
-    });
+    port_->onReadable = [this] { guarded([&] { receive(); }); };
+    port_->onLost = [this] {
+        if (onLost)
+            guarded(onLost);
+    };
     gathering_.callOnTimeout([this] {
         waiting_.push_back(std::exchange(incoming_, {}));
         delivery_.start(0);
@@ -48,14 +44,10 @@ SerialLine::~SerialLine() = default;
 
 void SerialLine::open(const QString& device, int baud) {
     close();
-    port_->setPortName(device);
-    port_->setBaudRate(baud);
-    if (!port_->open(QIODevice::ReadWrite))
-        throw Error("無法開啟通訊埠 " + device + "：" + port_->errorString());
-    // Some boxes draw their power from these lines; some adapters have neither, which is no failure.
-    const QSignalBlocker noErrors(port_.get());
-    port_->setDataTerminalReady(true);
-    port_->setRequestToSend(true);
+    if (const QString failure = port_->open(device, baud); !failure.isEmpty())
+        throw Error("無法開啟通訊埠 " + device + "：" + failure);
+    // Some boxes draw their power from these lines.
+    port_->raiseLines();
 }
 
 void SerialLine::close() {

@@ -9,9 +9,9 @@
 #include <functional>
 #include <memory>
 
-class QSerialPort;
-
 namespace zumis {
+
+class SerialDevice;
 
 /// What arrived within one poll of 50 ms; there is no other framing.
 struct SerialChunk {
@@ -44,7 +44,7 @@ private:
     void receive();
     void deliver();
 
-    std::unique_ptr<QSerialPort> port_;
+    std::unique_ptr<SerialDevice> port_;
     QTimer gathering_;
     QTimer delivery_;
     SerialChunk incoming_;

@@ -1,6 +1,7 @@
 #include "platform/widgets/theme.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -80,8 +81,24 @@ QIcon icon(const QString& name) {
     static auto& icons = *new QHash<QString, QIcon>;
     auto found = icons.find(name);
     if (found == icons.end())
-        found = icons.insert(name, QIcon(":/platform/widgets/icons/" + name + ".svg"));
+        found = icons.insert(name, resourceIcon(":/platform/widgets/icons/" + name));
     return *found;
+}
+
+QIcon resourceIcon(const QString& stem) {
+#ifdef ZUMIS_DRAWN_ICONS
+    QIcon drawn;
+    const QString name = stem.section(u'/', -1);
+    const QDir folder(stem.section(u'/', 0, -2));
+    for (const QString& file : folder.entryList({name + "-*.png"}, QDir::Files)) {
+        const int size = file.mid(name.size() + 1).chopped(4).toInt();
+        if (size > 0)
+            drawn.addFile(folder.filePath(file), QSize(size, size));
+    }
+    return drawn;
+#else
+    return QIcon(stem + ".svg");
+#endif
 }
 
 } // namespace zumis

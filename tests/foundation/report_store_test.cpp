@@ -56,6 +56,7 @@ protected:
 };
 
 TEST_F(StoredReports, AClerkDesignsADeliveryNoteAndPrintsIt) {
+    SKIP_ON_WINDOWS("pdftotext to read the PDF back");
     execute("update jmisconst set constdata = '金日螺絲' where upper(constno) = 'SYSCOM'");
     FDmPuB().LoadSettings();
     FDmPuB().LoadCompanyData(true);
@@ -165,6 +166,7 @@ TEST_F(StoredReports, AFaultyFormatIsExplained) {
 }
 
 TEST_F(StoredReports, HooksFillNamedPicturesAndTexts) {
+    SKIP_ON_WINDOWS("zbarimg to scan the codes");
     // Codes make pictures that can be told apart on the page.
     writeWholeFile(inHome("bolt.png"), Picture(FDmPuB().RenderQrCode("photo")).toPng());
     const QByteArray logo = Picture(FDmPuB().RenderQrCode("logo")).toPng().toBase64();

@@ -39,6 +39,7 @@ protected:
 };
 
 TEST_F(Spreadsheets, AnExportHoldsWhatTheUserMaySee) {
+    SKIP_ON_WINDOWS("ssconvert to read the sheet back");
     table.last();
     table.afterScroll = [] { ADD_FAILURE(); };
     EXPECT_EQ(gfGridToExcel(grid, "清單"), 5);
@@ -86,6 +87,7 @@ TEST_F(Spreadsheets, TheExportListNamesWholeSignatures) {
 }
 
 TEST_F(Spreadsheets, AnImportReplacesTheTableOnlyWhenItsFileCanBeRead) {
+    SKIP_ON_WINDOWS("ssconvert to convert the workbooks");
     MemTable sheet;
     convertSpreadsheet(file("in.tsv", "品號\tqty\tQTY\t\n'007\t2\t=B2*2\tx\n"), inHome("in.xls"));
     boxes.choose(inHome("in.xls"));

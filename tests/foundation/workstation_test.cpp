@@ -2,6 +2,7 @@
 #include "foundation/workstation.h"
 #include "platform/io/files.h"
 #include "tests/support/database_test.h"
+#include "tests/support/private_files.h"
 #include "tests/support/web_server.h"
 
 #include <QDir>
@@ -21,7 +22,7 @@ TEST_F(Workstation, ATypedPasswordIsSealedAtTheNextStart) {
         EXPECT_EQ(workstation().account.password, "a,b;\\c=");
     }
     EXPECT_TRUE(readWholeFile(ini).startsWith("; mine") && !readWholeFile(ini).contains("a,b;"));
-    EXPECT_FALSE(QFile::permissions(ini) & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_TRUE(onlyTheUserMayRead(ini));
     EXPECT_FALSE(showsDiagnostics());
     EXPECT_EQ(workstation().serialDevice(3) + workstation().serialDevice(1), "/dev/ttyUSB0/dev/ttyS0");
 }

@@ -3,6 +3,7 @@
 #include "platform/core/secrets.h"
 #include "platform/core/text.h"
 #include "tests/support/printers.h"
+#include "tests/support/private_files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -73,7 +74,7 @@ TEST(Secrets, OpenOnlyWithTheirOwnKey) {
     qputenv("ZUMIS_HOME", here.path().toUtf8());
     const QString sealed = seal("密碼 1");
     EXPECT_EQ(unseal(sealed), "密碼 1");
-    EXPECT_FALSE(QFile::permissions(here.filePath("ZuMis.key")) & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_TRUE(test::onlyTheUserMayRead(here.filePath("ZuMis.key")));
     qputenv("ZUMIS_HOME", there.path().toUtf8());
     seal("makes another key");
     EXPECT_FALSE(unseal(sealed));

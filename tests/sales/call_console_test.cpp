@@ -3,6 +3,7 @@
 #include "foundation/workstation.h"
 #include "platform/io/files.h"
 #include "tests/driver/program_test.h"
+#include "tests/support/outside_tools.h"
 #include "tests/support/pseudo_terminal.h"
 
 #include <QTest>
@@ -12,6 +13,8 @@ namespace {
 
 class CallConsole : public ProgramTest {
 protected:
+    void SetUp() override { SKIP_ON_WINDOWS("pseudo-terminal for the telephone box"); }
+
     CallConsole() {
         workstation().serialDevices[3] = phone.device();
         addCustomer("C0", "沒電話", "");

@@ -10,7 +10,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QProcess>
 #include <QTest>
+#include <cstdio>
 
 namespace zumis::test {
 namespace {
@@ -242,6 +244,37 @@ TEST(SecondStart, BringsTheFirstForwardOnlyFromTheSameFolder) {
         EXPECT_FALSE(SingleInstance(folder.path() + "/./").isFirst());
         EXPECT_TRUE(QTest::qWaitFor([&] { return called; }));
     }
+    EXPECT_TRUE(SingleInstance(folder.path()).isFirst());
+}
+
+// The test runs itself once more as the copy that is killed while it holds the folder.
+TEST(SecondStart, IsNotKeptOutByACopyThatWasKilled) {
+    if (const QString held = qEnvironmentVariable("ZUMIS_TEST_HOLD"); !held.isEmpty()) {
+        const SingleInstance first(held);
+        std::puts(first.isFirst() ? "first" : "second");
+        std::fflush(stdout);
+        QTest::qWait(60'000);
+        return;
+    }
+    const QTemporaryDir folder;
+    QProcess copy;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ZUMIS_TEST_HOLD", folder.path());
+    copy.setProcessEnvironment(environment);
+    copy.start(QCoreApplication::applicationFilePath(),
+               {"--gtest_filter=SecondStart.IsNotKeptOutByACopyThatWasKilled"});
+    QByteArray said;
+    const auto answered = [&] {
+        while (copy.canReadLine())
+            if (const QByteArray line = copy.readLine().trimmed(); line == "first" || line == "second")
+                said = line;
+        return !said.isEmpty();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(answered, 30'000));
+    ASSERT_EQ(said, "first");
+    EXPECT_FALSE(SingleInstance(folder.path()).isFirst());
+    copy.kill();
+    ASSERT_TRUE(copy.waitForFinished());
     EXPECT_TRUE(SingleInstance(folder.path()).isFirst());
 }
 

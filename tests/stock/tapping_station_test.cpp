@@ -1,6 +1,7 @@
 #include "foundation/session.h"
 #include "foundation/workstation.h"
 #include "tests/driver/program_test.h"
+#include "tests/support/outside_tools.h"
 #include "tests/support/pseudo_terminal.h"
 #include "tests/support/report_catcher.h"
 
@@ -11,6 +12,8 @@ using testing::HasSubstr;
 
 class TappingStation : public ProgramTest {
 protected:
+    void SetUp() override { SKIP_ON_WINDOWS("pseudo-terminal for the instrument"); }
+
     TappingStation() {
         workstation().serialDevices = {{1, instrument.device()}, {2, "/dev/no-such-port"}};
         insert("jsacustm", {{"custno", "C1"}, {"custname", "大同五金有限公司"}, {"custnames", "大同五金"}});

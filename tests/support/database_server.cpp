@@ -10,8 +10,11 @@
 #include <QTcpSocket>
 #include <QThread>
 
+// The server is a Linux program: the tests that need it are skipped on Windows.
+#ifndef Q_OS_WIN
 #include <csignal>
 #include <sys/prctl.h>
+#endif
 
 namespace zumis::test {
 namespace {
@@ -39,7 +42,9 @@ DatabaseServer::DatabaseServer() : port_(freePort()) {
 
     process_.setStandardInputFile(QProcess::nullDevice());
     // A test that crashes must not leave its server behind.
+#ifndef Q_OS_WIN
     process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+#endif
     process_.start(sourcePath("build/firebird-server/usr/sbin/firebird"), {});
     if (!process_.waitForStarted())
         throw Error("There is no " + process_.program() + "; scripts/test unpacks it");

@@ -3,6 +3,25 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+// Windows has no pseudo-terminals: there the tests that need one are skipped, and this stands for nothing.
+#ifdef Q_OS_WIN
+
+namespace zumis::test {
+
+PseudoTerminal::PseudoTerminal() : master_(-1) {}
+PseudoTerminal::~PseudoTerminal() = default;
+QString PseudoTerminal::device() const {
+    return {};
+}
+void PseudoTerminal::send(const QByteArray&) const {
+    ADD_FAILURE() << "no pseudo-terminal on Windows";
+}
+void PseudoTerminal::unplug() {}
+
+} // namespace zumis::test
+
+#else
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -33,3 +52,5 @@ void PseudoTerminal::unplug() {
 }
 
 } // namespace zumis::test
+
+#endif

@@ -2,8 +2,15 @@
 #include "foundation/session.h"
 #include "tests/system/safety_test.h"
 
-#include <csignal>
+#include "tests/support/outside_tools.h"
+
 #include <thread>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <csignal>
+#endif
 
 namespace zumis::test {
 namespace {
@@ -12,6 +19,18 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 constexpr int writesPerRound = 8;
+
+#ifdef Q_OS_WIN
+constexpr int killedCode = 9;
+void dieAtOnce() {
+    TerminateProcess(GetCurrentProcess(), killedCode);
+}
+#else
+constexpr int killedCode = SIGKILL;
+void dieAtOnce() {
+    raise(SIGKILL);
+}
+#endif
 
 class KilledProgram : public SafetyTest {
 protected:
@@ -27,10 +46,10 @@ protected:
             if ((inCommit ? call != "commit" : call.startsWith("select", Qt::CaseInsensitive)) || --left != 0)
                 return;
             if (!inCommit)
-                raise(SIGKILL);
+                dieAtOnce();
             std::thread([delay] {
                 std::this_thread::sleep_for(std::chrono::microseconds(delay));
-                raise(SIGKILL);
+                dieAtOnce();
             }).detach();
         };
     }
@@ -77,6 +96,7 @@ protected:
 };
 
 TEST_F(KilledProgram, LeavesEveryDocumentWholeOrAbsent) {
+    SKIP_ON_WINDOWS("gfix to validate the database file");
     if (colleagueNumber() > 0)
         return shipAndPostUntilKilled();
 
@@ -88,7 +108,7 @@ TEST_F(KilledProgram, LeavesEveryDocumentWholeOrAbsent) {
         const auto colleague = startColleague(run, databasePath());
         ASSERT_TRUE(colleague->waitForFinished(300'000));
         output += colleague->readAll();
-        ASSERT_TRUE(colleague->exitStatus() == QProcess::CrashExit && colleague->exitCode() == SIGKILL)
+        ASSERT_TRUE(colleague->exitStatus() == QProcess::CrashExit && colleague->exitCode() == killedCode)
             << output.toStdString();
         expectValidFile();
         expectWholeDocuments(output);

@@ -1,6 +1,7 @@
 // Several workstations on one database: all at once on a server, and in the orders that are known to hurt.
 #include "foundation/session.h"
 #include "tests/support/database_server.h"
+#include "tests/support/outside_tools.h"
 #include "tests/system/safety_test.h"
 
 #include <QDeadlineTimer>
@@ -103,6 +104,7 @@ protected:
 };
 
 TEST_F(ManyClerks, ShipTheSameItemsAndWorkOnTheSameDocuments) {
+    SKIP_ON_WINDOWS("Linux Firebird server for several workstations");
     if (colleagueNumber() > 0)
         return workADay();
 
@@ -179,6 +181,7 @@ TEST_F(ManyClerks, ALineThatAColleagueAddedGoesWithItsDocument) {
 }
 
 TEST_F(ManyClerks, TwoBalancedChangesOfAVoucherMustBalanceTogether) {
+    SKIP_ON_WINDOWS("Linux Firebird server for several workstations");
     auto voucher = open("傳票作業")
                        .press("BtnAdd")
                        .addLine({{"ACCNO", "6101"}, {"DBAMT", 100}})
@@ -441,6 +444,7 @@ TEST_F(TwoClerks, BillAShipmentOnce) {
 class LostServer : public ManyClerks, public testing::WithParamInterface<const char*> {};
 
 TEST_P(LostServer, IsReportedAndTheClerkCanLeave) {
+    SKIP_ON_WINDOWS("Linux Firebird server for several workstations");
     DatabaseServer server;
     workOn(moveTo(server));
     auto ship = startShipment();

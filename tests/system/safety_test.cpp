@@ -7,8 +7,10 @@
 
 #include <QDir>
 
+#ifndef Q_OS_WIN
 #include <csignal>
 #include <sys/prctl.h>
+#endif
 
 namespace zumis::test {
 namespace {
@@ -89,7 +91,9 @@ std::unique_ptr<QProcess> SafetyTest::startColleague(int number, const QString& 
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::MergedChannels);
+#ifndef Q_OS_WIN
     process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+#endif
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     process->start(QCoreApplication::applicationFilePath(),
                    {QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});

@@ -2,6 +2,7 @@
 #include "platform/io/files.h"
 #include "platform/io/http.h"
 #include "platform/io/serial_line.h"
+#include "tests/support/outside_tools.h"
 #include "tests/support/printers.h"
 #include "tests/support/pseudo_terminal.h"
 #include "tests/support/web_server.h"
@@ -53,6 +54,7 @@ TEST(Http, ACallIsAnsweredLaterUnlessItsClientIsGone) {
 }
 
 TEST(SerialLines, ChunksWaitTheirTurnAndKeepTheirTimeOfArrival) {
+    SKIP_ON_WINDOWS("pseudo-terminal for the far end of the line");
     const PseudoTerminal instrument;
     SerialLine line;
     std::vector<SerialChunk> chunks;
@@ -75,6 +77,7 @@ TEST(SerialLines, ChunksWaitTheirTurnAndKeepTheirTimeOfArrival) {
 }
 
 TEST(SerialLines, NothingIsDeliveredBehindAModalWindow) {
+    SKIP_ON_WINDOWS("pseudo-terminal for the far end of the line");
     const PseudoTerminal instrument;
     SerialLine line;
     QByteArray received;
@@ -89,6 +92,7 @@ TEST(SerialLines, NothingIsDeliveredBehindAModalWindow) {
 }
 
 TEST(SerialLines, AMissingDeviceRaisesAndAnUnpluggedOneCloses) {
+    SKIP_ON_WINDOWS("pseudo-terminal for the far end of the line");
     SerialLine line;
     EXPECT_THROW(line.open("/dev/no-such-port"), Error);
     PseudoTerminal instrument;

@@ -39,6 +39,7 @@ private:
 };
 
 TEST_F(SheetFiles, AnotherProgramReadsWhatWeWrite) {
+    SKIP_ON_WINDOWS("ssconvert to read the sheet back");
     Sheet sheet;
     sheet.cell(0, 0) = {"許功蓋 <&>  %1", {.bold = true, .wrap = true, .topLine = true}};
     sheet.cell(2, 0).value = "007";
@@ -53,6 +54,7 @@ TEST_F(SheetFiles, AnotherProgramReadsWhatWeWrite) {
 }
 
 TEST_F(SheetFiles, WeReadWhatAnotherProgramWrites) {
+    SKIP_ON_WINDOWS("ssconvert to write the workbooks");
     const QString cells = "品號\t'007\t=C2*2\t=A1&\"x\"\n"
                           "\t2024-03-05\t1234.5678\t=1>0\n"
                           "-3\t0.07\t12345678901234\t=1/0\n";
@@ -67,6 +69,7 @@ TEST_F(SheetFiles, WeReadWhatAnotherProgramWrites) {
 }
 
 TEST_F(SheetFiles, TextsOfALongXlsRunOnAcrossRecords) {
+    SKIP_ON_WINDOWS("ssconvert to write the workbooks");
     TextRows rows;
     QString cells;
     for (int i = 0; i < 1500; ++i) {
@@ -95,6 +98,7 @@ TEST_F(SheetFiles, HostileWorkbooksAreRefused) {
 }
 
 TEST_F(SheetFiles, DamageAnywhereGivesRowsOrAnError) {
+    SKIP_ON_WINDOWS("ssconvert to write the workbooks");
     std::mt19937 random(1);
     for (const char* name : {"in.xlsx", "in.xls"}) {
         const QByteArray sound = readWholeFile(workbook(name, "品號\t=A1&A1\t1.5\n2\t3\t4\n"));

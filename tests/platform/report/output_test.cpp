@@ -30,6 +30,7 @@ const QString statement = R"(heading "應收帳款月結對帳單" letterhead
     footer)";
 
 TEST_F(ReportOutput, APdfCanBeSearchedInChinese) {
+    SKIP_ON_WINDOWS("pdftotext to read the PDF back");
     lines.setRows({{"007", "日月金西長 office M8-1.25", 1234.5_c}});
     const QString path = folder.filePath("a.pdf");
     report::writePdf(run(statement), path);
@@ -41,6 +42,7 @@ TEST_F(ReportOutput, APdfCanBeSearchedInChinese) {
 }
 
 TEST_F(ReportOutput, ASpreadsheetKeepsColumnsNumbersAndLeadingZeros) {
+    SKIP_ON_WINDOWS("ssconvert to read the sheet back");
     lines.setRows({{"007", "=1+1", 1234.5_c}, {"008", "", -4}});
     const QString path = folder.filePath("a.xlsx");
     report::writeSpreadsheet(run(statement), path);
@@ -49,6 +51,7 @@ TEST_F(ReportOutput, ASpreadsheetKeepsColumnsNumbersAndLeadingZeros) {
 }
 
 TEST_F(ReportOutput, PrintedCodesScanOnTheFormatsOwnPaper) {
+    SKIP_ON_WINDOWS("zbarimg to scan the codes");
     auto& labels = form.add<MemTable>("labels").define({{"img", FieldType::Blob}});
     labels.setRows({{Picture(barcodeImage({"FIELD-1"})).toPng()}});
     environment.beforeBand = [](report::NamedPicture& named) { named.picture = barcodeImage({named.name}); };

@@ -2,6 +2,7 @@
 #include "platform/widgets/check_list.h"
 #include "shell/window/main_form.h"
 #include "tests/driver/program_test.h"
+#include "tests/support/outside_tools.h"
 
 #include <QProcess>
 #include <QTest>
@@ -93,6 +94,7 @@ TEST_F(Messages, OnlyTheRecipientConfirmsAndDeleteNeedsItsRight) {
 }
 
 TEST_F(Messages, PopUpAtLoginAndWhenAnotherProgramSendsOne) {
+    SKIP_ON_WINDOWS("isql-fb to send an event from another program");
     send(1, "阿美", "阿寶", "較早");
     send(2, "阿美", "阿寶", "較晚");
     login("BOB");

@@ -74,6 +74,7 @@ TEST_F(Update, IsOfferedForANewerVersionOnly) {
 }
 
 TEST_F(Update, ASignedProgramReplacesTheRunningOne) {
+    SKIP_ON_WINDOWS("/bin/sh to run the swap script");
     bool ended = false;
     window().onEnd = [&] { ended = true; };
     openAfter("最新版本:1.0.0.10").picture("admin-update").press("BtnStartUdExe");
