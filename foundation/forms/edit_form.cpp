@@ -76,8 +76,9 @@ void TFA0::SetupForm() {
         if (auto* BtnCopyAdd = find<Button>("BtnCopyAdd"); BtnCopyAdd && !BtnAdd.shown())
             BtnCopyAdd->forbid();
     }
+    // Enter searches from a search box; in a date or a list it moves on, as everywhere.
     for (Input* box : PnQry.inputs())
-        if (!box->onReturn)
+        if (!box->onReturn && dynamic_cast<Edit*>(box))
             box->onReturn = QQ1.onReturn;
     setUpComponents(BtnRfh);
     DsMainStateChange();
