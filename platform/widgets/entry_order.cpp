@@ -146,4 +146,14 @@ bool turnPage(QWidget& from, bool forward) {
     return true;
 }
 
+void focusFirstEntry(QWidget& window) {
+    if (QWidget* focused = window.focusWidget(); focused && takesEntry(*focused) && focused->isVisible())
+        return;
+    for (QWidget* next = window.nextInFocusChain(); next && next != &window; next = next->nextInFocusChain())
+        if (window.isAncestorOf(next) && takesEntry(*next) && next->isVisible()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
 } // namespace zumis

@@ -22,4 +22,7 @@ bool moveToNextInput(QWidget& from, bool forward = true);
 /// into the first box there that takes entry. False when `from` is on no page control.
 bool turnPage(QWidget& from, bool forward);
 
+/// Unless the focus is in a box or grid of the window already, puts it into the first one that is shown.
+void focusFirstEntry(QWidget& window);
+
 } // namespace zumis

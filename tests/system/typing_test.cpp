@@ -2,6 +2,8 @@
 // then Save. Each value must land in its own field and nowhere else, whether the clerk uses Enter or Tab.
 #include "tests/driver/trading_test.h"
 
+#include "platform/widgets/entry_order.h"
+
 #include <QApplication>
 #include <QRadioButton>
 #include <QTabBar>
@@ -36,6 +38,19 @@ const Document documents[] = {
     {"FPkItPchIn", {{"CUSTNO", "S1"}}, {{"ITEMNO", "BOLT|NUT"}, {"SHIPQTY", "2|3"}}, {}},
     {"FINItemioEdit", {}, {{"RCTN4", "1|2"}, {"ITEMNO", "BOLT|NUT"}, {"IOQTY", "2|3"}}, {}},
     {"FInItOut", {{"CUSTNO", "C1"}}, {{"ITEMNO", "BOLT|NUT"}, {"IOQTY", "2|3"}}, {}},
+    {"FSaEnQryEdit", {{"CUSTNO", "C1"}}, {{"ITEMNO", "BOLT|NUT"}}, {}},
+    {"FPcItIssuEdit", {{"CUSTNO", "S1"}}, {{"ITEMNO", "BOLT|NUT"}}, {}},
+    {"FPcIssuIn", {{"CUSTNO", "S1"}}, {{"ITEMNO", "BOLT|NUT"}}, {}},
+    {"FInItInvChk", {}, {{"ITEMNO", "BOLT|NUT"}}, {}},
+    {"FArShipApp", {{"CUSTNO", "C1"}}, {}, {}},
+    {"FSaItemEdit", {}, {}, {}},
+    {"FACAccMEdit", {}, {}, {}},
+    {"FPcPcNameEdit", {}, {}, {}},
+    {"FAcPropEdit",
+     {{"ACCNO", "1101"}, {"CRACCNO", "1102"}, {"DEPACCNO", "6101"}, {"DEPACCDNO", "4101"}},
+     {},
+     {}},
+    {"FSaRepairEdit", {{"CUSTNO", "C1"}}, {}, {}},
     {"FACTvLegEdit", {}, {{"ACCNO", "1101|1102"}, {"DBAMT", "5|"}, {"CRAMT", "|5"}}, {}},
 };
 
@@ -218,6 +233,50 @@ TEST_F(Typing, EveryDocumentWithEnterAlone) {
 
 TEST_F(Typing, EveryDocumentWithTab) {
     typeEveryDocument(Qt::Key_Tab);
+}
+
+// A range of dates is typed with Enter from the first date to the second; only a search box runs the query.
+TEST_F(Typing, EnterGoesFromTheFirstDateOfARangeToTheSecond) {
+    FormDriver driver = openHidden("FINItemioEdit");
+    driver.showPage("TabSheet2").focus("dt11");
+    typeKeys("20240101\n20240131\n");
+    EXPECT_EQ(driver.get<DatePicker>("dt11").date(), QDate(2024, 1, 1));
+    EXPECT_EQ(driver.get<DatePicker>("dt12").date(), QDate(2024, 1, 31));
+}
+
+// The arrow keys choose in a radio group, and the focus is on the chosen button, after Add as after a choice.
+TEST_F(Typing, ArrowsChooseInARadioGroup) {
+    FormDriver driver = openHidden("FINItemioEdit");
+    driver.as<Form>().activateWindow();
+    driver.press("BtnAdd").focus("DBRadioGroup1");
+    auto& kinds = driver.get<RadioGroup>("DBRadioGroup1");
+    const auto focusIsOnTheChosen = [&] {
+        return QApplication::focusWidget() == kinds.chosenButton() && kinds.chosenButton()->isChecked();
+    };
+    const int first = kinds.index();
+    EXPECT_TRUE(focusIsOnTheChosen());
+    pressKey(Qt::Key_Right);
+    EXPECT_EQ(kinds.index(), first + 1);
+    EXPECT_EQ(driver["IOTYPE"].text(), kinds.inputText());
+    EXPECT_TRUE(focusIsOnTheChosen());
+    pressKey(Qt::Key_Left);
+    EXPECT_EQ(kinds.index(), first);
+    EXPECT_TRUE(focusIsOnTheChosen());
+    boxes.yes("取消");
+    driver.press("BtnCnl");
+}
+
+// A form opens with the focus in a box or a grid that takes what is typed, not on a button.
+TEST_F(Typing, AFormOpensWithTheFocusInABox) {
+    for (const char* name : {"FMisConstEdit", "FARShipPayEdit", "FApPayEdit", "FAcInvoEdit"}) {
+        SCOPED_TRACE(name);
+        FormDriver driver = openHidden(name);
+        QApplication::processEvents();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused && driver.as<Form>().isAncestorOf(focused));
+        EXPECT_TRUE(takesEntry(*focused)) << describe(focused).toStdString();
+        driver.close();
+    }
 }
 
 } // namespace
