@@ -248,7 +248,7 @@ TEST_F(Typing, EnterGoesFromTheFirstDateOfARangeToTheSecond) {
 TEST_F(Typing, ArrowsChooseInARadioGroup) {
     FormDriver driver = openHidden("FINItemioEdit");
     driver.as<Form>().activateWindow();
-    driver.press("BtnAdd").focus("DBRadioGroup1");
+    driver.press("BtnAdd");
     auto& kinds = driver.get<RadioGroup>("DBRadioGroup1");
     const auto focusIsOnTheChosen = [&] {
         return QApplication::focusWidget() == kinds.chosenButton() && kinds.chosenButton()->isChecked();
