@@ -1,6 +1,8 @@
 // The edit-form base: its set-up, its states and its searching.
 #include "foundation/forms/edit_form.h"
 
+#include "platform/widgets/entry_order.h"
+
 #include "foundation/routines.h"
 #include "foundation/workstation.h"
 
@@ -76,8 +78,9 @@ void TFA0::SetupForm() {
         if (auto* BtnCopyAdd = find<Button>("BtnCopyAdd"); BtnCopyAdd && !BtnAdd.shown())
             BtnCopyAdd->forbid();
     }
+    // Enter searches from a search box; in a date or a list it moves on, as everywhere.
     for (Input* box : PnQry.inputs())
-        if (!box->onReturn)
+        if (!box->onReturn && dynamic_cast<Edit*>(box))
             box->onReturn = QQ1.onReturn;
     setUpComponents(BtnRfh);
     DsMainStateChange();
@@ -190,7 +193,6 @@ void TFA0::BackToEditPage() {
 }
 
 void TFA0::focusFirstInput() {
-    // A radio group takes no focus itself: its buttons do, and they stand for it in the chain.
     const auto inputOf = [this](QWidget* widget) -> Input* {
         for (; widget && widget != this; widget = widget->parentWidget())
             if (auto* input = dynamic_cast<Input*>(widget))
@@ -199,8 +201,7 @@ void TFA0::focusFirstInput() {
     };
     for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
         Input* input = inputOf(next);
-        if (input && input->dataSet() == &qMain && input->editable() && next->isVisible() &&
-            next->isEnabled() && next->focusPolicy() & Qt::TabFocus)
+        if (input && input->dataSet() == &qMain && takesEntry(*next) && next->isVisible())
             return next->setFocus(Qt::TabFocusReason);
     }
 }

@@ -137,7 +137,7 @@ void FormConventions::searchFrom(Panel& panel) {
     if (!panel.onDblClick)
         panel.onDblClick = [this, &panel] { A0QyPanelDblClick(panel); };
     for (Input* box : panel.inputs())
-        if (!box->onReturn && !box->dataSet())
+        if (!box->onReturn && !box->dataSet() && dynamic_cast<Edit*>(box))
             box->onReturn = [this, box] { A0EdQyKeyPress(*box); };
 }
 

@@ -1,5 +1,6 @@
 #include "platform/widgets/control.h"
 
+#include "platform/widgets/entry_order.h"
 #include "platform/widgets/menu.h"
 
 #include <QApplication>
@@ -19,6 +20,13 @@ bool staysInWindow(const QEvent& event) {
 
 bool isReturn(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+/// Ctrl+PgDn and Ctrl+PgUp turn the pages, wherever the focus is. Ctrl+Tab is left to the main window, which
+/// switches between the open forms with it.
+bool turnsPage(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_PageDown || key.key() == Qt::Key_PageUp) &&
+           (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
 } // namespace
@@ -118,6 +126,10 @@ bool ControlBase::handle(QEvent& event) {
 bool ControlBase::keyPressed(QKeyEvent& key) {
     if (onKey && onKey(key))
         return true;
+    if (turnsPage(key)) {
+        PendingInput::takeIn();
+        return turnPage(widget(), key.key() == Qt::Key_PageDown);
+    }
     if (key.key() == Qt::Key_F1 && picksOnF1_) {
         PendingInput::discard();
         fire(onDblClick);
@@ -256,13 +268,11 @@ bool Input::keyPressed(QKeyEvent& key) {
         discard();
         return true;
     }
-    const bool movesOn = isReturn(key) && returnMovesOn();
+    const bool movesOn = isReturn(key) && !(key.modifiers() & Qt::ControlModifier);
     if (movesOn || key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
         commit();
-    if (movesOn) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QApplication::sendEvent(&widget(), &tab);
-    }
+    if (movesOn)
+        moveToNextInput(widget(), !(key.modifiers() & Qt::ShiftModifier));
     return movesOn;
 }
 

@@ -29,7 +29,8 @@ public:
     Menu* popupMenu = nullptr;
 
     Handler onDblClick;
-    /// Enter was pressed. Without a handler, Enter in a one-line input moves on like Tab.
+    /// Enter was pressed. Without a handler, Enter in an input moves on to the next one; in a memo,
+    /// Ctrl+Enter starts a new line.
     Handler onReturn;
     /// The focus has come from, or gone to, another control of the window.
     Handler onEnter, onExit;
@@ -132,7 +133,6 @@ protected:
     void refresh();
     virtual void showField(const Field& field) { setInputText(field.text()); }
     virtual void showEditable(bool /*editable*/) {}
-    virtual bool returnMovesOn() const { return true; }
 
     bool handle(QEvent& event) override;
     bool keyPressed(QKeyEvent& key) override;

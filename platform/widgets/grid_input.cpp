@@ -1,6 +1,8 @@
 // The grid's keys, mouse and cell editor.
 #include "platform/widgets/grid.h"
 
+#include "platform/widgets/entry_order.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -147,10 +149,13 @@ bool Grid::commandKey(QKeyEvent& key) {
         return !control && !readOnly &&
                stepCell(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier) ? 1 : -1);
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!stepCell(1))
-            focusNextChild();
+    case Qt::Key_Enter: {
+        // Past the last cell, or in a grid without rows, Enter goes on to the next box as it does elsewhere.
+        const bool back = key.modifiers() & Qt::ShiftModifier;
+        if (!stepCell(back ? -1 : 1))
+            moveToNextInput(*this, !back);
         return true;
+    }
     case Qt::Key_Escape:
         if (!set.editing() || readOnly)
             return false;

@@ -261,7 +261,10 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int sel
         setContentsMargins({});
     setItems(items);
     setIndex(selected);
-    connect(buttons_, &QButtonGroup::idClicked, [this] { userChose(); });
+    connect(buttons_, &QButtonGroup::idClicked, [this] {
+        userChose();
+        settleFocus();
+    });
 }
 
 void RadioGroup::paintEvent(QPaintEvent* event) {
@@ -298,6 +301,33 @@ void RadioGroup::setIndex(int index) {
     for (QAbstractButton* button : buttons_->buttons())
         button->setChecked(buttons_->id(button) == index);
     buttons_->setExclusive(true);
+    settleFocus();
+}
+
+QAbstractButton* RadioGroup::chosenButton() const {
+    QAbstractButton* chosen = buttons_->checkedButton();
+    return chosen ? chosen : buttons_->button(0);
+}
+
+void RadioGroup::settleFocus() {
+    QAbstractButton* chosen = chosenButton();
+    for (QAbstractButton* button : buttons_->buttons())
+        button->setFocusPolicy(button == chosen ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool RadioGroup::keyPressed(QKeyEvent& key) {
+    const int step = key.key() == Qt::Key_Left || key.key() == Qt::Key_Up      ? -1
+                     : key.key() == Qt::Key_Right || key.key() == Qt::Key_Down ? 1
+                                                                               : 0;
+    if (step == 0 || key.modifiers() & (Qt::ControlModifier | Qt::AltModifier) || items_.isEmpty())
+        return Input::keyPressed(key);
+    const int to = std::clamp(static_cast<int>(buttons_->buttons().indexOf(chosenButton())) + step, 0,
+                              static_cast<int>(items_.size()) - 1);
+    QAbstractButton* button = buttons_->button(to);
+    if (editable() && !button->isChecked())
+        button->click();
+    chosenButton()->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void RadioGroup::setInputText(const QString& text) {

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
+class QAbstractButton;
 class QButtonGroup;
 
 namespace zumis {
@@ -72,7 +73,6 @@ public:
 
 private:
     void showEditable(bool editable) override;
-    bool returnMovesOn() const override { return false; }
 
     bool showing_ = false;
 };
@@ -143,9 +143,14 @@ public:
     QString inputText() const override { return values_.value(index(), itemText()); }
     /// Takes a value or an item's text.
     void setInputText(const QString& text) override;
+    /// The button that stands for the group in the focus chain: the chosen one, else the first.
+    QAbstractButton* chosenButton() const;
 
 private:
     void paintEvent(QPaintEvent* event) override;
+    /// The arrow keys choose, as on the desktop; only the chosen button is reached by Tab.
+    bool keyPressed(QKeyEvent& key) override;
+    void settleFocus();
 
     QButtonGroup* buttons_;
     QStringList items_;

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabBar>
@@ -32,7 +33,8 @@ void collectFocusable(QWidget& widget, std::vector<QWidget*>& found) {
     } else if (auto* splitter = qobject_cast<QSplitter*>(&widget)) {
         for (int i = 0; i < splitter->count(); ++i)
             collectFocusable(*splitter->widget(i), found);
-    } else if (widget.focusPolicy() & Qt::TabFocus) {
+    } else if (widget.focusPolicy() & Qt::TabFocus || qobject_cast<QRadioButton*>(&widget)) {
+        // Every button of a radio group, as any of them may come to stand for it when it is chosen.
         found.push_back(&widget);
     } else if (widget.layout()) {
         collectFocusable(*widget.layout(), found);

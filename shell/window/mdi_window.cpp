@@ -4,6 +4,7 @@
 #include "foundation/routines.h"
 #include "foundation/workstation.h"
 #include "platform/core/program_folder.h"
+#include "platform/widgets/entry_order.h"
 #include "shell/catalog/form_catalog.h"
 #include "shell/messages/message_alerts.h"
 #include "shell/window/error_report.h"
@@ -142,6 +143,9 @@ void TFMDIA0::bringToFront(Form& form) {
     }
     if (former != &form)
         formCameToFront(form);
+    // A form comes forward with the focus in a box, never on a button that Enter would press.
+    if (!form.closed())
+        focusFirstEntry(form);
 }
 
 void TFMDIA0::formCameToFront(Form& form) {

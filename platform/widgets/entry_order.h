@@ -1,0 +1,28 @@
+// Where Enter takes the clerk: on to the next box that takes a value, in the order in which the window reads.
+#pragma once
+
+class QWidget;
+
+namespace zumis {
+
+/// Whether Enter may stop at this widget: it stands for a box that the user may change now, or for a grid
+/// that can be edited. Tab bars, buttons, labels, read-only boxes and the buttons of a radio group other than
+/// the chosen one are passed over. A widget on a page behind may be reached when its page can be turned to
+/// (see moveToNextInput).
+bool takesEntry(QWidget& widget);
+
+/// Moves the focus from `from`'s control to the next widget, or the one before, that takes entry, in the
+/// window's focus chain, round to its start. On the way it turns the pages of page controls that lie within
+/// the page shown, so that a record spread over several pages is typed page by page; a form's outermost page
+/// control stays on its page, as its other pages hold other work (the search, lists to print). False when
+/// there is nowhere to go.
+bool moveToNextInput(QWidget& from, bool forward = true);
+
+/// Turns the page control that holds `from` to its next (or previous) page that is shown, and puts the focus
+/// into the first box there that takes entry. False when `from` is on no page control.
+bool turnPage(QWidget& from, bool forward);
+
+/// Unless the focus is in a box or grid of the window already, puts it into the first one that is shown.
+void focusFirstEntry(QWidget& window);
+
+} // namespace zumis

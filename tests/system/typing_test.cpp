@@ -1,0 +1,283 @@
+// A clerk types a whole document with one key: after Add, a value into every box of the header, two lines,
+// then Save. Each value must land in its own field and nowhere else, whether the clerk uses Enter or Tab.
+#include "tests/driver/trading_test.h"
+
+#include "platform/widgets/entry_order.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTabBar>
+
+#include <set>
+
+namespace zumis::test {
+namespace {
+
+struct Document {
+    const char* form;
+    /// Values the header needs to be accepted at all, by field: a partner or an item that exists.
+    std::map<QString, QString> header;
+    /// The cells of a line, by field; empty when the form has no lines to type.
+    std::map<QString, QString> line;
+    /// The boxes that the clerk leaves as the form fills them.
+    std::set<QString> leaveAlone;
+};
+
+const Document documents[] = {
+    {"FsaCustDtlEdit",
+     {{"CUSTPAY", "25"}, {"SYSNO", "C1"}},
+     {{"TELDT", "2024/03/01|2024/03/02"}, {"CUSTCONTACT", "王先生|李小姐"}, {"TELRMK", "來電|回電"}},
+     {}},
+    {"FsaSuppEdit",
+     {{"CUSTPAY", "31"}, {"SYSNO", "S1"}},
+     {{"TELDT", "2024/03/01|2024/03/02"}, {"CUSTCONTACT", "王先生|李小姐"}, {"TELRMK", "來電|回電"}},
+     {}},
+    {"FSaItOrdEdit", {{"CUSTNO", "C1"}}, {{"ITEMNO", "BOLT|NUT"}, {"ORDQTY", "2|3"}}, {}},
+    {"FSaItemPchEdit", {{"CUSTNO", "S1"}}, {{"ITEMNO", "BOLT|NUT"}, {"ORDQTY", "2|3"}}, {}},
+    {"FPkItShip", {{"CUSTNO", "C1"}}, {{"ITEMNO", "BOLT|NUT"}, {"SHIPQTY", "2|3"}}, {}},
+    {"FPkItPchIn", {{"CUSTNO", "S1"}}, {{"ITEMNO", "BOLT|NUT"}, {"SHIPQTY", "2|3"}}, {}},
+    {"FINItemioEdit", {}, {{"RCTN4", "1|2"}, {"ITEMNO", "BOLT|NUT"}, {"IOQTY", "2|3"}}, {}},
+    {"FInItOut", {{"CUSTNO", "C1"}}, {{"ITEMNO", "BOLT|NUT"}, {"IOQTY", "2|3"}}, {}},
+    {"FSaEnQryEdit", {{"CUSTNO", "C1"}}, {{"ITEMNO", "BOLT|NUT"}}, {}},
+    {"FPcItIssuEdit", {{"CUSTNO", "S1"}}, {{"ITEMNO", "BOLT|NUT"}}, {}},
+    {"FPcIssuIn", {{"CUSTNO", "S1"}}, {{"ITEMNO", "BOLT|NUT"}}, {}},
+    {"FInItInvChk", {}, {{"ITEMNO", "BOLT|NUT"}}, {}},
+    {"FArShipApp", {{"CUSTNO", "C1"}}, {}, {}},
+    {"FSaItemEdit", {}, {}, {}},
+    {"FACAccMEdit", {}, {}, {}},
+    {"FPcPcNameEdit", {}, {}, {}},
+    {"FAcPropEdit",
+     {{"ACCNO", "1101"}, {"CRACCNO", "1102"}, {"DEPACCNO", "6101"}, {"DEPACCDNO", "4101"}},
+     {},
+     {}},
+    {"FSaRepairEdit", {{"CUSTNO", "C1"}}, {}, {}},
+    {"FACTvLegEdit", {}, {{"ACCNO", "1101|1102"}, {"DBAMT", "5|"}, {"CRAMT", "|5"}}, {}},
+};
+
+/// The control that a widget is part of.
+ControlBase* controlOf(QWidget* widget) {
+    for (; widget; widget = widget->parentWidget())
+        if (auto* control = dynamic_cast<ControlBase*>(widget))
+            return control;
+    return nullptr;
+}
+
+QString describe(QWidget* widget) {
+    if (qobject_cast<QTabBar*>(widget))
+        return "a tab bar";
+    ControlBase* control = controlOf(widget);
+    const auto* input = dynamic_cast<Input*>(control);
+    if (input && !input->fieldName().isEmpty())
+        return input->fieldName();
+    return control ? control->name() : QString(widget ? widget->metaObject()->className() : "nothing");
+}
+
+/// Whether the page that holds the widget can be brought to the front within the record: the pages of a
+/// page control inside the record's page may be turned, the record's own page control stays where it is.
+bool onRecord(QWidget& widget, const Form& form, const Page& record) {
+    if (!record.isAncestorOf(&widget))
+        return false;
+    for (QWidget* part = &widget; part && part != &record; part = part->parentWidget()) {
+        if (auto* page = dynamic_cast<Page*>(part); page && !page->shown())
+            return false;
+        if (!dynamic_cast<Page*>(part) && part->isHidden())
+            return false;
+    }
+    return form.isAncestorOf(&widget);
+}
+
+class Typing : public TradingTest {
+protected:
+    void typeEveryDocument(Qt::Key key);
+
+private:
+    void typeDocument(const Document& document, Qt::Key key);
+    QString typeInto(Input& input, const Document& document, int step);
+    int seed_ = 0;
+    void typeLines(Grid& grid, const Document& document, Qt::Key key);
+};
+
+/// What the clerk types into a box, by the kind of box and of its field; empty when the box is passed over.
+QString Typing::typeInto(Input& input, const Document& document, int step) {
+    const QString name = input.fieldName().toUpper();
+    if (document.leaveAlone.contains(name))
+        return {};
+    QString text;
+    if (auto given = document.header.find(name); given != document.header.end())
+        text = given->second;
+    else if (dynamic_cast<DatePicker*>(&input))
+        text = QString("2024/03/%1").arg(step % 14 + 1, 2, 10, QChar(u'0'));
+    else if (dynamic_cast<Edit*>(&input) || dynamic_cast<Memo*>(&input))
+        text = input.field() && input.field()->isNumeric() ? QString::number(seed_ + step + 1)
+                                                           : QString("甲%1乙").arg(seed_ + step);
+    if (text.isEmpty())
+        return {};
+    typeKeys(text);
+    return text;
+}
+
+void Typing::typeLines(Grid& grid, const Document& document, Qt::Key key) {
+    DataSet& lines = *grid.dataSet();
+    QStringList cells;
+    for (int line = 0; line < 2; ++line) {
+        const int row = lines.recordCount() == 0 ? 0 : lines.rowIndex();
+        for (int step = 0; step < 30 && QApplication::focusWidget() == &grid; ++step) {
+            const Field* cell = grid.selectedField();
+            cells << (cell ? cell->name() : "-");
+            auto value = cell ? document.line.find(cell->name().toUpper()) : document.line.end();
+            if (value != document.line.end())
+                typeKeys(value->second.section(u'|', line, line));
+            pressKey(key);
+            if (lines.rowIndex() != row && !lines.isEmpty() && lines.recordCount() > line + 1)
+                break;
+        }
+    }
+    EXPECT_EQ(lines.recordCount() - (lines.modified() ? 0 : lines.state() == DataSet::Insert), 2)
+        << "two lines typed: " << cells.join(", ").toStdString();
+}
+
+void Typing::typeDocument(const Document& document, Qt::Key key) {
+    const auto failures = [] {
+        return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    };
+    const int failuresBefore = failures();
+    FormDriver driver = openHidden(document.form);
+    Form& form = driver.as<Form>();
+    form.activateWindow();
+    driver.press("BtnAdd");
+    DataSet& header = form.get<DataSet>("qMain");
+    auto& record = form.get<Page>("Ts1");
+    Grid* linesGrid = nullptr;
+    for (Grid* grid : form.all<Grid>())
+        if (grid->dataSet() == &form.get<DataSet>("qDtl") && !grid->readOnly && record.isAncestorOf(grid))
+            linesGrid = grid;
+
+    std::map<QString, QString> typed;
+    std::set<Input*> visited;
+    QStringList path;
+    // Tab does not turn pages: lines on a page behind are for Enter only.
+    bool linesTyped = document.line.empty() || (key == Qt::Key_Tab && linesGrid && !linesGrid->isVisible());
+    for (int step = 0; step < 120; ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused && form.isAncestorOf(focused)) << "the focus left the form";
+        ControlBase* control = controlOf(focused);
+        if (linesGrid && control == linesGrid && !linesTyped) {
+            linesTyped = true;
+            typeLines(*linesGrid, document, key);
+            continue;
+        }
+        auto* input = dynamic_cast<Input*>(control);
+        const bool aHeaderBox = input && input->dataSet() == &header && input->editable();
+        path << describe(focused);
+        if (key == Qt::Key_Return && !(input && input->editable()) && !dynamic_cast<Grid*>(control)) {
+            ADD_FAILURE() << "Enter stops on " << describe(focused).toStdString() << " after "
+                          << path.join(", ").toStdString();
+            break;
+        }
+        if (aHeaderBox && !visited.insert(input).second)
+            break; // round the record once
+        if (key == Qt::Key_Tab && !record.isAncestorOf(focused))
+            break; // Tab has gone on to the button bar
+        const QString text = aHeaderBox ? typeInto(*input, document, step) : QString();
+        pressKey(key);
+        if (text.isEmpty())
+            continue;
+        const Field& field = header[input->fieldName()];
+        typed[field.name()] = field.text();
+        const bool landed =
+            field.isNumeric() ? field.value().text() == text
+            : dynamic_cast<DatePicker*>(input)
+                ? field.date() == dateFromTyping(text).date()
+                : (text.startsWith(field.text()) || field.text().startsWith(text)) && !field.text().isEmpty();
+        EXPECT_TRUE(landed) << "typed " << text.toStdString() << " into " << field.name().toStdString()
+                            << ", which holds " << field.text().toStdString();
+    }
+    EXPECT_TRUE(linesTyped) << "the lines were never reached: " << path.join(", ").toStdString();
+    // Nothing typed later went into a box that had had its value.
+    for (const auto& [name, text] : typed)
+        EXPECT_EQ(header[name].text(), text) << name.toStdString() << " was overwritten";
+
+    // Every box of the record that the key can reach has had its value.
+    for (Input* input : form.all<Input>()) {
+        QWidget& box = input->widget();
+        const bool reachable = key == Qt::Key_Return ? onRecord(box, form, record) : box.isVisible();
+        if (input->dataSet() == &header && input->editable() && box.focusPolicy() & Qt::TabFocus &&
+            box.isEnabled() && reachable && record.isAncestorOf(&box) && !input->forbidden()) {
+            EXPECT_TRUE(visited.contains(input)) << input->fieldName().toStdString() << " was passed over";
+        }
+    }
+
+    if (failures() == failuresBefore) {
+        driver.press("BtnSav");
+        EXPECT_FALSE(header.editing()) << "saved";
+        for (const auto& [name, text] : typed)
+            EXPECT_EQ(header[name].text(), text) << name.toStdString() << " after Save";
+    } else if (driver.offers("BtnCnl")) {
+        boxes.yes("取消");
+        driver.press("BtnCnl");
+    }
+    driver.close();
+}
+
+void Typing::typeEveryDocument(Qt::Key key) {
+    for (const Document& document : documents) {
+        SCOPED_TRACE(document.form);
+        typeDocument(document, key);
+        seed_ += 100;
+    }
+}
+
+TEST_F(Typing, EveryDocumentWithEnterAlone) {
+    typeEveryDocument(Qt::Key_Return);
+}
+
+TEST_F(Typing, EveryDocumentWithTab) {
+    typeEveryDocument(Qt::Key_Tab);
+}
+
+// A range of dates is typed with Enter from the first date to the second; only a search box runs the query.
+TEST_F(Typing, EnterGoesFromTheFirstDateOfARangeToTheSecond) {
+    FormDriver driver = openHidden("FINItemioEdit");
+    driver.showPage("TabSheet2").focus("dt11");
+    typeKeys("20240101\n20240131\n");
+    EXPECT_EQ(driver.get<DatePicker>("dt11").date(), QDate(2024, 1, 1));
+    EXPECT_EQ(driver.get<DatePicker>("dt12").date(), QDate(2024, 1, 31));
+}
+
+// The arrow keys choose in a radio group, and the focus is on the chosen button, after Add as after a choice.
+TEST_F(Typing, ArrowsChooseInARadioGroup) {
+    FormDriver driver = openHidden("FINItemioEdit");
+    driver.as<Form>().activateWindow();
+    driver.press("BtnAdd");
+    auto& kinds = driver.get<RadioGroup>("DBRadioGroup1");
+    const auto focusIsOnTheChosen = [&] {
+        return QApplication::focusWidget() == kinds.chosenButton() && kinds.chosenButton()->isChecked();
+    };
+    const int first = kinds.index();
+    EXPECT_TRUE(focusIsOnTheChosen());
+    pressKey(Qt::Key_Right);
+    EXPECT_EQ(kinds.index(), first + 1);
+    EXPECT_EQ(driver["IOTYPE"].text(), kinds.inputText());
+    EXPECT_TRUE(focusIsOnTheChosen());
+    pressKey(Qt::Key_Left);
+    EXPECT_EQ(kinds.index(), first);
+    EXPECT_TRUE(focusIsOnTheChosen());
+    boxes.yes("取消");
+    driver.press("BtnCnl");
+}
+
+// A form opens with the focus in a box or a grid that takes what is typed, not on a button.
+TEST_F(Typing, AFormOpensWithTheFocusInABox) {
+    for (const char* name : {"FMisConstEdit", "FARShipPayEdit", "FApPayEdit", "FAcInvoEdit"}) {
+        SCOPED_TRACE(name);
+        FormDriver driver = openHidden(name);
+        QApplication::processEvents();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused && driver.as<Form>().isAncestorOf(focused));
+        EXPECT_TRUE(takesEntry(*focused)) << describe(focused).toStdString();
+        driver.close();
+    }
+}
+
+} // namespace
+} // namespace zumis::test
