@@ -170,6 +170,10 @@ void TFA0::DsMainStateChange() {
         key->readOnly = qMain.state() != DataSet::Insert;
 }
 
+bool TFA0::DeleteOffered() {
+    return BtnDlt.shown() && BtnDlt.isEnabled();
+}
+
 void TFA0::TR1AfterCommit() {
     Editing = false;
     DsMain.tag = 0;

@@ -38,7 +38,7 @@ void GoodsForm::FormCreate() {
 
 void GoodsForm::DsMainStateChange() {
     TFA0::DsMainStateChange();
-    BtnSendToLeg.setEnabled(BtnDlt.isEnabled());
+    BtnSendToLeg.setEnabled(DeleteOffered());
 }
 
 void GoodsForm::QMainBeforeOpen() {
