@@ -255,7 +255,7 @@ bool TFA0::DtlGridKeyDown(Grid& grid, const QKeyEvent& key) {
         if (changeable)
             gpCopyRecord(*set, false, false);
     } else if (control && key.key() == Qt::Key_Delete) {
-        if (set == &qMain && BtnDlt.shown() && BtnDlt.isEnabled())
+        if (set == &qMain && DeleteOffered())
             BtnDlt.press();
         else if (set != &qMain && changeable)
             set->remove();
