@@ -78,7 +78,7 @@ void TFArShipApp::FormCreate() {
 
 void TFArShipApp::DsMainStateChange() {
     TFA0::DsMainStateChange();
-    btnSendtoLeg.setEnabled(BtnDlt.isEnabled());
+    btnSendtoLeg.setEnabled(DeleteOffered());
 }
 
 void TFArShipApp::QMainBeforeOpen() {

@@ -54,7 +54,7 @@ TFApPchInAmtSum::TFApPchInAmtSum()
 
 void TFApPchInAmtSum::DsMainStateChange() {
     TFA0::DsMainStateChange();
-    btnLeg.setEnabled(!BtnSav.isEnabled());
+    btnLeg.setEnabled(!BtnSav.isEnabled() && DeleteOffered());
 }
 
 void TFApPchInAmtSum::QMainBeforeOpen() {

@@ -50,7 +50,7 @@ bool StatusBar::handle(QEvent& event) {
     return Control::handle(event);
 }
 
-MainDesign::MainDesign() : Window("FMain", "ZuMis") {
+MainDesign::MainDesign() : Window("FMain", caption) {
     setWindowIcon(shellIcon("logo"));
     setContextMenuPolicy(Qt::NoContextMenu);
     setStatusBar(&StatusBar1);

@@ -37,6 +37,10 @@ class ToolBar : public Control<ToolBar, QToolBar> {};
 
 class MainDesign : public Window<QMainWindow> {
 public:
+    /// The window's caption before login, and after the company's name once logged in. The program itself
+    /// is called ZuMis.
+    static inline const QString caption = "FMain  進銷存系統";
+
     StatusBar& StatusBar1 = add<StatusBar>("StatusBar1");
     /// A button for each form opened in this session. Its tag is -1 while the user has hidden it.
     ToolBar& TBMRU = add<ToolBar>("TBMRU").hidden();

@@ -173,6 +173,10 @@ void TFA0::DsMainStateChange() {
         key->readOnly = qMain.state() != DataSet::Insert;
 }
 
+bool TFA0::DeleteOffered() {
+    return BtnDlt.shown() && BtnDlt.isEnabled();
+}
+
 void TFA0::TR1AfterCommit() {
     Editing = false;
     DsMain.tag = 0;
@@ -252,7 +256,7 @@ bool TFA0::DtlGridKeyDown(Grid& grid, const QKeyEvent& key) {
         if (changeable)
             gpCopyRecord(*set, false, false);
     } else if (control && key.key() == Qt::Key_Delete) {
-        if (set == &qMain && BtnDlt.shown() && BtnDlt.isEnabled())
+        if (set == &qMain && DeleteOffered())
             BtnDlt.press();
         else if (set != &qMain && changeable)
             set->remove();

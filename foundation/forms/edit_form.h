@@ -62,6 +62,9 @@ protected:
 
     /// Sets the buttons' states; also call it after changing what they depend on.
     virtual void DsMainStateChange();
+    /// Whether this user is offered Delete now: shown and enabled. The rights hide Delete without disabling
+    /// it, so a button that follows Delete and can change the books asks this rather than its enabled state.
+    bool DeleteOffered();
     virtual void TR1AfterCommit();
     /// The last step of a Save, when every row has been checked and posted: the place for work that locks
     /// rows.

@@ -38,7 +38,7 @@ void GoodsForm::FormCreate() {
 
 void GoodsForm::DsMainStateChange() {
     TFA0::DsMainStateChange();
-    BtnSendToLeg.setEnabled(BtnDlt.isEnabled());
+    BtnSendToLeg.setEnabled(DeleteOffered());
 }
 
 void GoodsForm::QMainBeforeOpen() {
@@ -267,6 +267,8 @@ void GoodsForm::wireRecords(GoodsRecordsDesign& records, const std::function<voi
 void GoodsForm::showDocument(const Record& line) {
     requireNotEditing();
     gpResetQueryPanel(PnQry);
+    // The partner box stays out of the reset: a partner searched for before would hide the document.
+    QQ1.clear();
     RGIo.setIndex(0);
     gpWidenDateRange(&dt01, &dt02, line["SHIPDT"].date());
     EdSno.setText(line["SHIPNO"].text());

@@ -61,6 +61,8 @@ void OrderForm::goToOrderOf(const OrderLinePage& page) {
         return;
     requireNotEditing();
     gpResetQueryPanel(PnQry);
+    // The partner box stays out of the reset: a partner searched for before would hide the order.
+    QQ1.clear();
     Ed1Ord.setText((*line)["ORDERNO"].text());
     dt00.setDate((*line)["ORDERDT"].date());
     gpWidenDateRange(nullptr, find<DatePicker>("Dt01"), dt00.date());

@@ -113,8 +113,11 @@ void PlacedOrderForm::AddFromOrder(const Record& header, const Records& lines, c
 
 void PlacedOrderForm::prepareOrderFor(const Records& ticked, const NewOrderBar& bar,
                                       const QString& nothingTicked) {
-    if (bar.startsOrder.isChecked() && bar.supplier.trimmed().isEmpty())
-        refuse(missingSupplier_);
+    if (bar.startsOrder.isChecked()) {
+        if (bar.supplier.trimmed().isEmpty())
+            refuse(missingSupplier_);
+        saveIfEditing();
+    }
     if (ticked.empty())
         refuse(nothingTicked);
     if (bar.startsOrder.isChecked())

@@ -81,7 +81,7 @@ void TFMDIA0::UnregisterMsgEvent() {
 
 void TFMDIA0::showCompany(const QString& company) {
     if (!windowTitle().contains(company))
-        setWindowTitle("** " + company + " **ZuMis");
+        setWindowTitle("** " + company + " **" + caption);
 }
 
 std::vector<Form*> TFMDIA0::forms() const {

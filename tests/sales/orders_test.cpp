@@ -134,5 +134,40 @@ TEST_F(Orders, ACuttingListBecomesLinesUpToItsFirstBadCell) {
                      "門板(2pcs*1.7才)-加工|橡木(W60*H90*T1.8)|(R1)急|2|pcs|30|0"}));
 }
 
+TEST_F(Orders, GoToOnALineFindsItsOrderWhicheverPartnerWasSearchedFor) {
+    insert("jsacustm", {{"custno", "C2"}, {"custtype", "0"}, {"custpay", 31}});
+    insert("jsacustm", {{"custno", "S2"}, {"custtype", "C"}, {"custpay", 31}});
+    const struct {
+        QString caption, kind, partner, other;
+    } forms[] = {{"訂單(報價)作業", "OD", "C1", "C2"},
+                 {"產品採購作業", "PH", "S1", "S2"},
+                 {"產品詢價作業", "QY", "S1", "S2"}};
+    for (const auto& entry : forms) {
+        SCOPED_TRACE(entry.caption.toStdString());
+        for (const QString& partner : {entry.partner, entry.other}) {
+            const QString number = entry.kind + partner;
+            insert("jsaorderm", {{"orderno", number},
+                                 {"custno", partner},
+                                 {"orderdt", QDate(2024, 3, 15)},
+                                 {"ordtype", entry.kind}});
+            insert("jsaorderd", {{"ordsno", scalar("select gen_id(mis_sno, 1) from rdb$database")},
+                                 {"orderno", number},
+                                 {"itemno", "BOLT"},
+                                 {"ordqty", 1},
+                                 {"ordfn", "N"},
+                                 {"oddvdt", QDate(2024, 3, 15)},
+                                 {"odtype", entry.kind}});
+        }
+        auto form = open(entry.caption).submit("QQ1", entry.partner);
+        EXPECT_EQ(form.rows("qMain", "ORDERNO"), QStringList(entry.kind + entry.partner));
+        form.showPage("TabSheet2").press("btnQy");
+        ASSERT_TRUE(FSADM().QitOrd.locate("CUSTNO", entry.other));
+        form.press("Btn1goto");
+        EXPECT_EQ(form.rows("qMain", "ORDERNO"), QStringList(entry.kind + entry.other));
+        EXPECT_EQ(form.get<Edit>("QQ1").text(), QString());
+        form.close();
+    }
+}
+
 } // namespace
 } // namespace zumis::test

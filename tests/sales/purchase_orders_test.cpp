@@ -127,6 +127,14 @@ TEST_F(PurchaseOrders, TickedSalesOrderLinesStartAnOrderOrJoinTheOneBeingEdited)
               QStringList({"PH24030001|六角螺栓 M8x30|500|18|22", "PH24030001|螺帽 M8|20|0|29"}));
 }
 
+TEST_F(PurchaseOrders, AnOrderBeingTypedIsSavedBeforeTheTicksAreLookedAt) {
+    auto form = start().addLine({{"ITEMNO", "NUT"}, {"ORDQTY", 7}});
+    boxes.expect("請先勾選要轉出採購(委外)的訂單紀錄");
+    form.showPage("TabSheet1").enter({{"EdNewSuppno", "S1"}}).press("BtnOrdToShip");
+    EXPECT_EQ(storedLines("orderno, itemno, ordqty"), QStringList("PH24030001|NUT|7"));
+    EXPECT_FALSE(form.offers("BtnSav"));
+}
+
 TEST_F(PurchaseOrders, ItemsBelowTheirSafetyStockAreOrderedInTheTypedQuantity) {
     execute("update jsaitemm set itlastqty = 100 where itemno = 'BOLT'");
     auto form = open("產品採購作業").showPage("TabSheet3").press("btnQy").picture("purchase-stock");

@@ -115,12 +115,14 @@ TEST_F(Login, RightsRowsDecideTheMenuAndTheSignatureTheUser) {
 
 TEST_F(Login, TheCaptionNamesTheCompany) {
     execute("update jmisconst set constdata = '永興螺絲' where constno = 'SYSCOM'");
+    start();
+    EXPECT_EQ(window().windowTitle(), "FMain  進銷存系統");
     login();
-    EXPECT_EQ(window().windowTitle(), "** 永興螺絲 **ZuMis");
+    EXPECT_EQ(window().windowTitle(), "** 永興螺絲 **FMain  進銷存系統");
     auto suppliers = open("廠商資料編輯");
     setSetting("SYSCOM", "大成五金");
     suppliers.close();
-    EXPECT_EQ(window().windowTitle(), "** 大成五金 **ZuMis");
+    EXPECT_EQ(window().windowTitle(), "** 大成五金 **FMain  進銷存系統");
 }
 
 TEST_F(Login, ARefusedRenewalOfTheRightsEndsTheSession) {

@@ -119,6 +119,22 @@ TEST_F(PurchaseReceipts, NothingIsReceivedWithoutASupplierAndADate) {
     cancel(form);
 }
 
+TEST_F(PurchaseReceipts, GoToOnAReceivedLineFindsItsReceiptWhicheverSupplierWasSearchedFor) {
+    insert("jsacustm", {{"custno", "S2"}, {"custtype", "C"}, {"custpay", 31}, {"apaccno", "5101"}});
+    for (const char* supplier : {"S1", "S2"})
+        receipts()
+            .press("BtnAdd")
+            .enter({{"CUSTNO", supplier}})
+            .addLine({{"ITEMNO", "BOLT"}})
+            .press("BtnSav");
+    auto form = receipts().submit("QQ1", "S1");
+    EXPECT_EQ(form.rows("qMain", "CUSTNO"), QStringList("S1"));
+    form.showPage("1進貨記錄查詢").press("btnQy");
+    ASSERT_TRUE(FHalvaneDm().QShipdata.locate("CUSTNO", "S2"));
+    form.press("BitBtn2");
+    EXPECT_EQ(form.rows("qMain", "SHIPNO,CUSTNO"), QStringList("PI24030002|S2"));
+}
+
 TEST_F(PurchaseReceipts, QuantitiesComeFromPackagesWeightsAndCatties) {
     execute("update jsaitemm set unitctn = 50 where itemno = 'BOLT'");
     auto form = start()
