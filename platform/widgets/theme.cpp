@@ -7,6 +7,8 @@
 #include <QStyleOption>
 #include <QTranslator>
 
+#include <cmath>
+
 namespace zumis {
 namespace {
 
@@ -82,6 +84,31 @@ QIcon icon(const QString& name) {
     if (found == icons.end())
         found = icons.insert(name, QIcon(":/platform/widgets/icons/" + name + ".svg"));
     return *found;
+}
+
+namespace {
+
+// The relative luminance of the sRGB colour.
+double luminanceOf(const QColor& colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+} // namespace
+
+double contrastOf(const QColor& one, const QColor& other) {
+    const auto [darker, lighter] = std::minmax(luminanceOf(one), luminanceOf(other));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+QColor legibleOn(const QColor& background, const QColor& wanted) {
+    if (wanted.isValid() && contrastOf(background, wanted) >= 4.5)
+        return wanted;
+    const QColor black(Qt::black), white(Qt::white);
+    return contrastOf(background, black) >= contrastOf(background, white) ? black : white;
 }
 
 } // namespace zumis

@@ -54,6 +54,9 @@ void checkLooks(Form& form) {
             EXPECT_GE(widget.width(), widget.sizeHint().width()) << what << " is clipped";
         }
     }
+    for (Grid* grid : form.all<Grid>())
+        if (grid->isVisible())
+            expectLegible(*grid);
 }
 
 /// A search's period begins at dt00, or at the first of two date boxes side by side that belong to no record.
