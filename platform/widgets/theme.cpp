@@ -15,6 +15,9 @@ namespace {
 /// Fusion, with boxes that cannot be changed set off from those that can.
 class CalmStyle : public QProxyStyle {
 public:
+    /// Added on each side of a button's caption.
+    static constexpr int captionRoom = 6;
+
     CalmStyle() : QProxyStyle("Fusion") {}
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -26,6 +29,16 @@ public:
         QStyleOptionFrame muted = *frame;
         muted.palette.setColor(QPalette::Base, QColor(0xec, 0xef, 0xf3));
         QProxyStyle::drawPrimitive(element, &muted, painter, widget);
+    }
+
+    // Fusion leaves a caption four pixels from the frame, so that a long one seems cut off at its edge.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        QSize needed = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+            type == CT_PushButton && button && !button->text.isEmpty())
+            needed.rwidth() += 2 * captionRoom;
+        return needed;
     }
 
     // The stock icons of message boxes and their buttons look unlike ours.
