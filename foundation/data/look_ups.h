@@ -55,6 +55,10 @@ struct IdleSearch {
     bool inStockOnly = false;
 };
 
+/// The one wording of a column of the item, partner and goods tables, whichever query has it; empty when
+/// there is none.
+QString wordingOf(const QString& column);
+
 /// Whether the setting gsMaintItemNames makes this a maintenance item.
 bool isMaintenanceItem(const QString& itemName);
 /// Sets a goods line's nextmaintaindt and cal_lastmainindt from its V16, ITNAME and LASTMAINTAINDT.

@@ -11,8 +11,7 @@ using enum FieldType;
 
 const QString amountMask = "#,##0.####";
 
-/// One wording for a column, whichever of the queries has it. Amounts are named with a trailing "#".
-void label(DataSet& set, const QString& names) {
+const QHash<QString, QString>& wordings() {
     static const QHash<QString, QString> labels{{"ITEMNO", "品號"},
                                                 {"ITEMNO2", "產品類別"},
                                                 {"ITNAME", "品名"},
@@ -66,10 +65,15 @@ void label(DataSet& set, const QString& names) {
                                                 {"SHIPITCOST", "總標準成本"},
                                                 {"SHIPSDCOST", "總參考成本"},
                                                 {"SHIPLASTINCOST", "最後進價成本"}};
+    return labels;
+}
+
+/// Labels the columns with their one wording. Amounts are named with a trailing "#".
+void label(DataSet& set, const QString& names) {
     for (QString name : names.split(u' ')) {
         const bool isAmount = name.endsWith(u'#');
         name.remove(u'#');
-        set.declare(name, labels.value(name), isAmount ? amountMask : QString());
+        set.declare(name, wordingOf(name), isAmount ? amountMask : QString());
     }
 }
 
@@ -93,6 +97,10 @@ void calcLineProfit(DataSet& line) {
 }
 
 } // namespace
+
+QString wordingOf(const QString& column) {
+    return wordings().value(column.toUpper());
+}
 
 void TFHalvaneDm::designItems() {
     qItData.live("JSAITEMM");

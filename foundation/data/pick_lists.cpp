@@ -1,5 +1,7 @@
 #include "foundation/data/pick_lists.h"
 
+#include "foundation/data/look_ups.h"
+
 #include "foundation/forms/pick_list_dialog.h"
 #include "foundation/routines.h"
 #include "platform/widgets/dialogs.h"
@@ -50,6 +52,10 @@ void PickLists::ShowPickList(const PickList& list) {
     // A query of its own: the target's handlers may use every shared one while the list is open.
     Query rows(qCudata.transaction(), list.sql);
     rows.openWith(list.parameters);
+    // A column that the list gives no caption shows its wording, not its name.
+    for (int i = 0; i < rows.fieldCount(); ++i)
+        if (Field& field = rows[i]; field.label.isEmpty())
+            field.label = wordingOf(field.name());
     TFMisParam dialog(rows, resolved, preFilterOf(list, rows.transaction()));
     dialogs().run(dialog);
 }

@@ -4,7 +4,9 @@
 #include "platform/widgets/menu.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace zumis {
@@ -285,6 +287,55 @@ void Input::focusLeft() {
         discard();
     QMetaObject::invokeMethod(
         &widget(), [this] { focus(); }, Qt::QueuedConnection);
+}
+
+namespace {
+
+std::function<void(const QString&)>& notices() {
+    static std::function<void(const QString&)> show;
+    return show;
+}
+
+/// Watches what is about to be typed into a full editor.
+class FullnessWatch : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        noticeWhenFull(static_cast<QLineEdit&>(*watched), *event);
+        return false;
+    }
+};
+
+} // namespace
+
+void setNotices(std::function<void(const QString&)> show) {
+    notices() = std::move(show);
+}
+
+void notice(const QString& text) {
+    if (notices())
+        notices()(text);
+}
+
+void noticeWhenFull(const QLineEdit& editor, const QEvent& event) {
+    QString typed;
+    if (event.type() == QEvent::KeyPress)
+        typed = static_cast<const QKeyEvent&>(event).text();
+    else if (event.type() == QEvent::InputMethod)
+        typed = static_cast<const QInputMethodEvent&>(event).commitString();
+    if (!typed.isEmpty() && typed.front().isPrint() && !editor.isReadOnly() && !editor.hasSelectedText() &&
+        editor.text().size() + typed.size() > editor.maxLength())
+        notice(QString("這一格已滿：最多 %1 個字").arg(editor.maxLength()));
+}
+
+void fitToField(QLineEdit& editor, const Field& field) {
+    constexpr int unlimited = 32767;
+    editor.setMaxLength(field.isText() && field.size() > 0 ? field.size() : unlimited);
+    if (!editor.property("watchesFullness").toBool()) {
+        editor.installEventFilter(new FullnessWatch(&editor));
+        editor.setProperty("watchesFullness", true);
+    }
 }
 
 } // namespace zumis

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QLineEdit;
+
 namespace zumis {
 
 class Menu;
@@ -160,5 +162,15 @@ public:
     }
     Self& readOnly(bool on = true) { return this->markReadOnly(on), static_cast<Self&>(*this); }
 };
+
+/// Where controls tell the user something in passing: the program's status line. Nothing by default.
+void setNotices(std::function<void(const QString&)> show);
+void notice(const QString& text);
+
+/// Lets a line editor take no more characters than the text field holds, and says so on the status line
+/// when a character does not fit, so that a long remark does not stop without a word.
+void fitToField(QLineEdit& editor, const Field& field);
+/// For an event on its way to such an editor.
+void noticeWhenFull(const QLineEdit& editor, const QEvent& event);
 
 } // namespace zumis

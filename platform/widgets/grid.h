@@ -77,6 +77,9 @@ public:
     Field* fieldOf(const GridColumn& column) const;
     /// The text of a cell in the row that the set's fields show.
     QString textOf(const GridColumn& column) const;
+    /// How that cell is painted, in row `row` (the current one or not): the colours that mark it, and a text
+    /// colour that stays legible on them.
+    CellStyle styleOf(const GridColumn& column, int row, bool current) const;
 
     // The cursor.
 

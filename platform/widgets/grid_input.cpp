@@ -19,7 +19,8 @@ bool isTyping(const QKeyEvent& key) {
            !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
-void deliver(QObject& receiver, QEvent& event) {
+void deliver(QLineEdit& receiver, QEvent& event) {
+    noticeWhenFull(receiver, event);
     receiver.event(&event); // not sent, or an ignored key would come back to the grid
 }
 
@@ -234,6 +235,7 @@ bool Grid::openEditor(bool keepText) {
     const Field& field = *selectedField();
     editor_->setEchoMode(field.secret ? QLineEdit::Password : QLineEdit::Normal);
     editor_->setAlignment(field.isNumeric() ? Qt::AlignRight : Qt::AlignLeft);
+    fitToField(*editor_, field);
     editor_->setText(keepText ? field.editText() : QString());
     editor_->setGeometry(selectedCell());
     editor_->show();

@@ -1,5 +1,7 @@
 #include "platform/widgets/grid.h"
 
+#include "platform/widgets/theme.h"
+
 #include <QPainter>
 #include <QStyleOption>
 
@@ -39,17 +41,11 @@ private:
     };
 
     void paintRow(int top, int height, int row, bool current) {
-        const QColor plain = current ? QColor(0xd9, 0xe8, 0xf9)
-                                     : palette_.color(row % 2 ? QPalette::AlternateBase : QPalette::Base);
         for (const Span& span : inView_) {
             const GridColumn& column = grid_.columns_[span.index];
             const QRect cell(span.left, top, span.width, height);
-            CellStyle style{current ? QColor() : column.color};
-            if (grid_.onCellStyle)
-                grid_.onCellStyle(column, style);
-            fill(cell, !style.background.isValid() ? plain
-                       : current                   ? style.background.darker(112)
-                                                   : style.background);
+            const CellStyle style = grid_.styleOf(column, row, current);
+            fill(cell, style.background);
             if (column.checkValues.isEmpty())
                 write(cell, grid_.textOf(column).replace(u'\n', u' '), alignmentOf(column), style.text,
                       style.bold);
@@ -158,6 +154,22 @@ private:
     QPalette palette_;
     std::vector<Span> inView_;
 };
+
+CellStyle Grid::styleOf(const GridColumn& column, int row, bool current) const {
+    CellStyle style{current ? QColor() : column.color};
+    if (onCellStyle)
+        onCellStyle(column, style);
+    QPalette colours = palette();
+    colours.setCurrentColorGroup(QPalette::Active);
+    if (!style.background.isValid())
+        style.background = current ? QColor(0xd9, 0xe8, 0xf9)
+                                   : colours.color(row % 2 ? QPalette::AlternateBase : QPalette::Base);
+    else if (current)
+        style.background = style.background.darker(112);
+    style.text =
+        legibleOn(style.background, style.text.isValid() ? style.text : colours.color(QPalette::Text));
+    return style;
+}
 
 // A box opened from here would have the grid painted again and again; an error waits for the event loop.
 void Grid::paintEvent(QPaintEvent*) {

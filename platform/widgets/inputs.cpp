@@ -45,6 +45,7 @@ void Edit::showField(const Field& field) {
     setAlignment(Qt::AlignVCenter | (field.isNumeric() ? Qt::AlignRight : Qt::AlignLeft));
     if (field.secret)
         setEchoMode(Password);
+    fitToField(*this, field);
     setInputText(hasFocus() && editable() ? field.editText() : field.displayText());
 }
 

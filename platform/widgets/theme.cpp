@@ -8,12 +8,17 @@
 #include <QStyleOption>
 #include <QTranslator>
 
+#include <cmath>
+
 namespace zumis {
 namespace {
 
 /// Fusion, with boxes that cannot be changed set off from those that can.
 class CalmStyle : public QProxyStyle {
 public:
+    /// Added on each side of a button's caption.
+    static constexpr int captionRoom = 6;
+
     CalmStyle() : QProxyStyle("Fusion") {}
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -25,6 +30,16 @@ public:
         QStyleOptionFrame muted = *frame;
         muted.palette.setColor(QPalette::Base, QColor(0xec, 0xef, 0xf3));
         QProxyStyle::drawPrimitive(element, &muted, painter, widget);
+    }
+
+    // Fusion leaves a caption four pixels from the frame, so that a long one seems cut off at its edge.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        QSize needed = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+            type == CT_PushButton && button && !button->text.isEmpty())
+            needed.rwidth() += 2 * captionRoom;
+        return needed;
     }
 
     // The stock icons of message boxes and their buttons look unlike ours.
@@ -99,6 +114,31 @@ QIcon resourceIcon(const QString& stem) {
 #else
     return QIcon(stem + ".svg");
 #endif
+}
+
+namespace {
+
+// The relative luminance of the sRGB colour.
+double luminanceOf(const QColor& colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+} // namespace
+
+double contrastOf(const QColor& one, const QColor& other) {
+    const auto [darker, lighter] = std::minmax(luminanceOf(one), luminanceOf(other));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+QColor legibleOn(const QColor& background, const QColor& wanted) {
+    if (wanted.isValid() && contrastOf(background, wanted) >= 4.5)
+        return wanted;
+    const QColor black(Qt::black), white(Qt::white);
+    return contrastOf(background, black) >= contrastOf(background, white) ? black : white;
 }
 
 } // namespace zumis

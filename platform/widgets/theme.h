@@ -22,4 +22,11 @@ inline QColor bgr(int value) {
     return {value & 0xff, value >> 8 & 0xff, value >> 16 & 0xff};
 }
 
+/// How far apart two colours are in lightness, from 1 (the same) to 21 (black on white).
+double contrastOf(const QColor& one, const QColor& other);
+
+/// The text colour that stays legible on a background: the one wanted when it stands out enough, else black
+/// or white, whichever stands out more. Either reaches 4.5:1 on any background.
+QColor legibleOn(const QColor& background, const QColor& wanted);
+
 } // namespace zumis

@@ -31,6 +31,7 @@ QMdiSubWindow* frameOf(const Form& form) {
 TFMDIA0::TFMDIA0() : previousHandler_(setErrorHandler(showUnhandledError)) {
     Session& s = session();
     s.gpnlMsg = &StatusBar1.message;
+    setNotices([](const QString& text) { gpShowStatus(text); });
     s.gDbMain.afterConnect = [this] { StatusBar1.database.setText(session().gDbMain.name()); };
     s.gDbMain.afterDisconnect = [this] { StatusBar1.database.clear(); };
     StatusBar1.onClick = [this] { StatusBar1Click(); };

@@ -112,6 +112,23 @@ TEST_F(SharedLookups, EmployeesArePickedAndFoundUntilTheyLeave) {
     FDmPuB().ShowPickList(list);
 }
 
+// The item list that F1 opens gives a caption to the item number only.
+TEST_F(SharedLookups, APickListTitlesItsColumnsWithTheirWording) {
+    Edit box;
+    PickList list{.sql = "select itemno, itemno2, itname, itemno || '' as joined from jsaitemm",
+                  .captions = {"品號"},
+                  .target = &box};
+    boxes.operate([](QDialog& shown) {
+        auto& grid = FormDriver(dynamic_cast<Dialog&>(shown)).get<Grid>("DBGSel");
+        QStringList titles;
+        for (const GridColumn& column : grid.columns())
+            titles << grid.titleOf(column);
+        EXPECT_EQ(titles, (QStringList{"品號", "產品類別", "品名", "JOINED"}));
+        shown.reject();
+    });
+    FDmPuB().ShowPickList(list);
+}
+
 TEST_F(SharedLookups, ALayoutBelongsToOneUserAndOneGrid) {
     Form form("FList", {});
     Grid& saved = gridOn(form, "Grid");

@@ -1,5 +1,6 @@
 // The customer and supplier forms, and through them the edit-form base.
 #include "foundation/data/shared_data.h"
+#include "foundation/routines.h"
 #include "foundation/session.h"
 #include "platform/io/files.h"
 #include "sales/partners/customer_form.h"
@@ -48,6 +49,22 @@ TEST_F(Partners, ACustomerIsAddedChangedFoundCopiedAndDeleted) {
     deleteRecord(form);
     EXPECT_EQ(rows("select custno from jsacustdtel"), QStringList("C3"));
     EXPECT_EQ(scalar("select count(*) from jmisparad where paramname = 'Delete Rec'"), 1);
+}
+
+// A box takes as many characters as its column holds, and the status line says when one more does not fit.
+TEST_F(Partners, ABoxThatIsFullSaysSo) {
+    auto form = open(customers).press("BtnAdd").enter({{"CUSTNO", "C2"}});
+    findInput(form.as<Form>(), form.set("qMain"), "CUSTCONTACT")->focus();
+    typeKeys(QString(39, u'A') + "王李");
+    EXPECT_THAT(status().toStdString(), HasSubstr("已滿：最多 40 個字"));
+    form.focusCell("CUSTCONTACT");
+    gpShowStatus({});
+    typeKeys(QString(19, u'B') + "陳");
+    EXPECT_EQ(status(), "");
+    typeKeys("林\n");
+    EXPECT_THAT(status().toStdString(), HasSubstr("已滿：最多 20 個字"));
+    EXPECT_EQ(form["CUSTCONTACT"].text(), QString(39, u'A') + "王");
+    EXPECT_EQ(form.set("qDtl")["CUSTCONTACT"].text(), QString(19, u'B') + "陳");
 }
 
 TEST_F(Partners, TheContactLogLeadsToItsCustomerWhoGetsAnInvoiceSetting) {

@@ -1,5 +1,6 @@
 #include "tests/support/form_driver.h"
 
+#include "platform/widgets/theme.h"
 #include "tests/support/paths.h"
 #include "tests/support/printers.h"
 
@@ -54,6 +55,25 @@ void savePicture(QWidget& widget, const QString& name) {
     QApplication::processEvents();
     QDir().mkpath(buildPath("pictures"));
     widget.grab().save(buildPath("pictures/" + name + ".png"));
+}
+
+void expectLegible(Grid& grid) {
+    DataSet* set = grid.dataSet();
+    if (!set || !set->active())
+        return;
+    const int current = set->rowIndex();
+    for (int row = 0; row < std::min(set->recordCount(), 200); ++row)
+        set->peek(row, [&] {
+            for (const GridColumn& column : grid.columns()) {
+                if (!grid.shows(column))
+                    continue;
+                const CellStyle style = grid.styleOf(column, row, row == current);
+                EXPECT_GE(contrastOf(style.background, style.text), 4.5)
+                    << grid.name().toStdString() << " row " << row << ' ' << column.field.toStdString()
+                    << ": " << style.text.name().toStdString() << " on "
+                    << style.background.name().toStdString();
+            }
+        });
 }
 
 ComponentOwner& FormDriver::owner() const {

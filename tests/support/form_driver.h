@@ -16,6 +16,9 @@ void typeKeys(const QString& text);
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 /// Saves a picture as build/pictures/<name>.png.
 void savePicture(QWidget& widget, const QString& name);
+/// Every cell of every row of the grid, the current one and the others, must be legible: text that stands
+/// out from its background at least 4.5 to 1.
+void expectLegible(Grid& grid);
 
 class FormDriver {
 public:

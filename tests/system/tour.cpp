@@ -53,7 +53,17 @@ void checkLooks(Form& form) {
         if ((label && !label->wordWrap()) || (button && widget.minimumWidth() != widget.maximumWidth())) {
             EXPECT_GE(widget.width(), widget.sizeHint().width()) << what << " is clipped";
         }
+        // A caption that runs into the frame looks cut off: leave it eight pixels on each side.
+        if (button && !button->text().isEmpty() && widget.minimumWidth() != widget.maximumWidth()) {
+            const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+            EXPECT_GE(widget.width(),
+                      widget.fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() + icon + 16)
+                << what << " runs into its frame";
+        }
     }
+    for (Grid* grid : form.all<Grid>())
+        if (grid->isVisible())
+            expectLegible(*grid);
 }
 
 /// A search's period begins at dt00, or at the first of two date boxes side by side that belong to no record.
@@ -89,7 +99,8 @@ void prepareQueries(ComponentOwner& owner) {
 } // namespace
 
 void Tour::visitEveryForm(const QString& title) {
-    const QStringList size = pictureSize().split(u'x');
+    // The smallest screen that the firm's clerks have, unless pictures are asked for at another size.
+    const QStringList size = (pictureSize().isEmpty() ? QString("1366x768") : pictureSize()).split(u'x');
     if (size.size() == 2)
         window().resize(size[0].toInt(), size[1].toInt());
     addUser("SECOND"); // the only user could not leave the users form without rights

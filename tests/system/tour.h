@@ -10,9 +10,9 @@ namespace zumis::test {
 class Tour : public ProgramTest {
 protected:
     /// Opens every form, visits each of its pages and presses Query there, prepares each of its queries and
-    /// prints each of its starter formats. Every page must fit the window and show its captions whole.
-    /// With ZUMIS_PICTURES set to a size such as 1920x1080, it leaves a picture of every page and report in
-    /// build/pictures/, their names beginning with `title`.
+    /// prints each of its starter formats. In a window of 1366x768, every page must fit and show its captions
+    /// whole, and every grid cell must be legible. With ZUMIS_PICTURES set to a size such as 1920x1080, it
+    /// leaves a picture of every page and report in build/pictures/, their names beginning with `title`.
     void visitEveryForm(const QString& title);
 
     /// When set, each search's period is made to reach back to this day.

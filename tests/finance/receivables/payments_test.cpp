@@ -111,6 +111,26 @@ TEST_F(Payments, StatementsShowEarlierDebtsHalvesOfMonthsAndLines) {
     EXPECT_EQ(this->form("fsaCustDtlEdit").get<Grid>("DBGLabels").dataSet()->recordCount(), 2);
 }
 
+// A customer who still owes from earlier months is marked red; the number stays legible on it.
+TEST_F(Payments, TheMarkOfEarlierDebtsLeavesTheCustomerLegible) {
+    document("OD0", "C1", 700, 0, {2024, 1, 5});
+    document("OD1", "C1", 1000, 50, {2024, 2, 15});
+    document("OD2", "C1", 300, 0, {2024, 2, 20});
+    auto form = collections().picture("collection-debts");
+    auto& grid = form.get<Grid>("DBGSel");
+    DataSet& rows = *grid.dataSet();
+    const int current = rows.rowIndex();
+    QStringList marked;
+    for (int row = 0; row < rows.recordCount(); ++row)
+        rows.peek(row, [&] {
+            const QColor red = row == current ? QColor(Qt::red).darker(112) : QColor(Qt::red);
+            if (grid.styleOf(grid.column("CUSTNO"), row, row == current).background == red)
+                marked << rows["SHIPNO"].text();
+        });
+    EXPECT_THAT(marked, testing::UnorderedElementsAre("OD1", "OD2"));
+    expectLegible(grid);
+}
+
 TEST_F(Payments, SuppliersArePaidByChequeOrInCash) {
     document("PI1", "S1", 2000, 100);
     document("PI2", "S1", 500, 0);
