@@ -7,27 +7,30 @@ namespace {
 
 const QDate firstDay(2019, 1, 1), lastDay(2024, 3, 15);
 
-// Both are written in the fastest way that we found; with inner joins the optimiser picks slower plans.
+// Both bind their dates as typed parameters, as the forms do. On the five-year company, with the statistics
+// that the login renews, their inner joins return what outer ones would, with the same plans.
 constexpr auto ledgerScan = "select ld.accno, sum(ld.dbamt), sum(ld.cramt)"
-                            " from jaclegm lm left join jaclegd ld on ld.legno = lm.legno"
-                            " where lm.legdt <= '2024-03-15' and lm.fintx like 'F%' group by 1";
+                            " from jaclegm lm join jaclegd ld on ld.legno = lm.legno"
+                            " where lm.legdt <= :lastday and lm.fintx like 'F%' group by 1";
 constexpr auto stockScan =
     "select it.itemno, it.itname, it.itsize, it.itthisqty, it.itcost, moved.kind, moved.qty"
     " from (select itemno, kind, sum(qty) as qty"
     "       from (select sd.itemno, sm.shiptype as kind, sd.shipqty * sd.io as qty"
-    "             from jpkshipm sm left join jpkshipd sd on sd.shipno = sm.shipno"
-    "             where sm.shipdt between '2019-01-01' and '2024-03-15' and sd.lotno = 'ITQTY'"
+    "             from jpkshipm sm join jpkshipd sd on sd.shipno = sm.shipno"
+    "             where sm.shipdt between :firstday and :lastday and sd.lotno = 'ITQTY'"
     "             union all select itemno, iotype, ioqty * io from jinitemiom"
-    "             where iodt between '2019-01-01' and '2024-03-15')"
+    "             where iodt between :firstday and :lastday)"
     "       group by 1, 2) moved"
-    " left join jsaitemm it on it.itemno = moved.itemno";
+    " join jsaitemm it on it.itemno = moved.itemno";
 
 class Reports : public Benchmark {
 protected:
     Reports() { logInTo(Company::FiveYears); }
 
-    static Round scanning(const char* sql) {
-        return [sql] { return millisecondsOf([&] { db::Transaction(programConnection()).select(sql); }); };
+    static Round scanning(const char* sql, Values dates) {
+        return [sql, dates] {
+            return millisecondsOf([&] { db::Transaction(programConnection()).select(sql, dates); });
+        };
     }
 
     static double querying(FormDriver& form, const QString& grid) {
@@ -40,7 +43,7 @@ protected:
 TEST_F(Reports, trial_balance) {
     auto form = open("試算表作業").enter({{"Dt01", firstDay}, {"DT02", lastDay}});
     compare(
-        "trial_balance", 1.25, 5, [&] { return querying(form, "MGRID"); }, scanning(ledgerScan));
+        "trial_balance", 1.25, 5, [&] { return querying(form, "MGRID"); }, scanning(ledgerScan, {lastDay}));
 }
 
 // Each statement is a query of its own; the slower one counts.
@@ -51,13 +54,14 @@ TEST_F(Reports, statements) {
         const double income = querying(form.showPage("TabSheet1"), "MGRID");
         return std::max(income, querying(form.showPage("TabSheet4"), "DBGrid1"));
     };
-    compare("statements", 1.25, 3, slowerStatement, scanning(ledgerScan));
+    compare("statements", 1.25, 3, slowerStatement, scanning(ledgerScan, {lastDay}));
 }
 
 TEST_F(Reports, stock_report) {
     auto form = open("庫存進耗存查詢").enter({{"DT01", firstDay}, {"DT02", lastDay}});
     compare(
-        "stock_report", 1.25, 5, [&] { return querying(form, "MGRID"); }, scanning(stockScan));
+        "stock_report", 1.25, 5, [&] { return querying(form, "MGRID"); },
+        scanning(stockScan, {firstDay, lastDay}));
 }
 
 // The ledger of the sales account, which has 44 lines a day.

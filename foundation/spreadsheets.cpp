@@ -48,15 +48,41 @@ QString exportedText(const Field& field) {
     return field.secret ? QString() : field.displayText();
 }
 
+/// The field's display format in the spreadsheets' words, where the minute is "mm" after the hour.
+QString sheetDateFormat(const Field& field) {
+    QString format = field.displayFormat;
+    if (format.isEmpty())
+        format = field.type() == FieldType::Time ? "hh:mm:ss"
+                 : field.type() == FieldType::Date || field.value().time() == QTime(0, 0)
+                     ? "yyyy/mm/dd"
+                     : "yyyy/mm/dd hh:mm";
+    return format.replace(u'\'', u'"').replace(u'n', u'm').replace(u'N', u'm').replace(u'z', u'0');
+}
+
+/// A date, time or moment as the sheet's own value, shown in the field's format. A shown text of our own,
+/// the no-date value and a date that spreadsheets cannot hold stay as they are shown.
+std::optional<SheetCell> dateCell(const Field& field) {
+    const bool timeOnly = field.type() == FieldType::Time;
+    if (!(field.isDate() || timeOnly) || field.onGetText || field.displayText().isEmpty() ||
+        (!timeOnly && field.date().year() < 1900))
+        return std::nullopt;
+    return SheetCell{SheetDate{timeOnly ? QDate() : field.date(), field.value().time()},
+                     {.numberFormat = sheetDateFormat(field)}};
+}
+
 SheetCell calcCell(const Field& field) {
     if (field.isEmpty() || field.secret || field.type() == FieldType::Memo)
         return {};
+    if (const auto cell = dateCell(field))
+        return *cell;
     return field.isNumeric() ? SheetCell{field.real()} : SheetCell{field.displayText()};
 }
 
 SheetCell excelCell(const Field& field) {
     if (field.isEmpty() || field.secret)
         return {};
+    if (const auto cell = dateCell(field))
+        return *cell;
     if (!field.isNumeric())
         return {field.displayText()};
     return {field.real(), {.numberFormat = field.type() == FieldType::Integer ? "#,##0_ " : "#,##0.000_ "}};

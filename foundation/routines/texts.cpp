@@ -22,9 +22,9 @@ bool gfIsInteger(const QString& text) {
     return converts && consistsOf(text.left(digits.size()), u"-0123456789");
 }
 
-std::optional<Currency> amountIn(const QString& text) {
+std::optional<Currency> amountIn(const QString& text, int decimals) {
     const QString digits = QString(text).remove(u',').trimmed();
-    return consistsOf(digits, u"-0123456789.") ? Currency::parse(digits) : std::nullopt;
+    return consistsOf(digits, u"-0123456789.") ? Currency::parse(digits, decimals) : std::nullopt;
 }
 
 bool gfIsDate(const QString& text) {

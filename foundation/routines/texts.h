@@ -10,8 +10,8 @@ namespace zumis {
 
 /// A 32-bit integer as typed; separators and blanks may only trail.
 bool gfIsInteger(const QString& text);
-/// The amount that a text such as "1,234.50" stands for.
-std::optional<Currency> amountIn(const QString& text);
+/// The amount that a text such as "1,234.50" stands for, rounded once to `decimals` (at most 4).
+std::optional<Currency> amountIn(const QString& text, int decimals = 4);
 inline bool gfIsCurrency(const QString& text) {
     return amountIn(text).has_value();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/errors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -49,30 +50,32 @@ Currency Currency::fromDouble(double value) {
     return fromRaw(static_cast<qint64>(scaled));
 }
 
-std::optional<Currency> Currency::parse(QStringView text) {
+std::optional<Currency> Currency::parse(QStringView text, int decimals) {
     text = text.trimmed();
     const bool negative = text.startsWith(u'-');
     if (negative || text.startsWith(u'+'))
         text = text.mid(1);
 
-    constexpr int keptDecimals = 5; // one more than we store, to round by
+    // One digit more than is wanted decides the rounding; those after it cannot change it.
+    const int keptDecimals = std::clamp(decimals, 0, 4) + 1;
     Wide digits = 0;
-    int decimals = -1;
+    int read = -1; // decimals read so far, once the point is passed
     bool anyDigit = false;
     for (const QChar c : text) {
-        if (c == u'.' && decimals < 0) {
-            decimals = 0;
+        if (c == u'.' && read < 0) {
+            read = 0;
             continue;
         }
         if (c < u'0' || c > u'9' || digits > largest * 10)
             return std::nullopt;
         anyDigit = true;
-        if (decimals == keptDecimals)
+        if (read == keptDecimals)
             continue;
         digits = digits * 10 + (c.unicode() - u'0');
-        decimals += decimals >= 0;
+        read += read >= 0;
     }
-    const Wide raw = divideRounding(digits * powerOfTen(keptDecimals - std::max(decimals, 0)), 10);
+    const Wide units = divideRounding(digits * powerOfTen(keptDecimals - std::max(read, 0)), 10);
+    const Wide raw = units * powerOfTen(5 - keptDecimals);
     if (!anyDigit || raw > largest)
         return std::nullopt;
     return narrow(negative ? -raw : raw);

@@ -31,8 +31,9 @@ public:
     /// The number `digits` / 10^`decimals`.
     static Currency fromScaled(qint64 digits, int decimals);
     static Currency fromDouble(double value);
-    /// Reads "-12.5"; blanks around it are allowed, thousands separators are not.
-    static std::optional<Currency> parse(QStringView text);
+    /// Reads "-12.5"; blanks around it are allowed, thousands separators are not. The exact number is
+    /// rounded once, half away from zero, to `decimals` (at most 4): "0.04995" to one decimal is 0.
+    static std::optional<Currency> parse(QStringView text, int decimals = 4);
 
     constexpr qint64 raw() const { return raw_; }
     double toDouble() const { return static_cast<double>(raw_) / scale; }

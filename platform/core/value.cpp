@@ -90,8 +90,16 @@ Currency Value::num() const {
     }
 }
 
+Currency Value::num(int decimals) const {
+    if (kind() != Kind::Text || isEmpty())
+        return num().rounded(decimals);
+    if (const auto number = Currency::parse(text(), decimals))
+        return *number;
+    notANumber(text());
+}
+
 qint64 Value::integer() const {
-    return kind() == Kind::Integer ? std::get<qint64>(held_) : num().whole();
+    return kind() == Kind::Integer ? std::get<qint64>(held_) : num(0).integerPart();
 }
 
 double Value::real() const {

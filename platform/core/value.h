@@ -36,6 +36,8 @@ public:
     // An empty value reads as "", 0 or the zero date. A text that is no number or date raises an Error.
     QString text() const;
     Currency num() const;
+    /// Rounded once, half away from zero, to `decimals` (at most 4): a text is read exactly first.
+    Currency num(int decimals) const;
     /// A fraction is rounded half away from zero.
     qint64 integer() const;
     double real() const;

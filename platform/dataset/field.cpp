@@ -46,7 +46,7 @@ Value Field::converted(const Value& value) const {
     case FieldType::Integer:
         return value.integer();
     case FieldType::Number:
-        return size() > 0 ? value.num().rounded(size()) : value.num();
+        return size() > 0 ? value.num(size()) : value.num();
     case FieldType::Real:
         return value.real();
     case FieldType::Date:

@@ -44,7 +44,7 @@ ISC_TIME fromTime(QTime time) {
 qint64 scaledDigits(const Value& value, int decimals) {
     if (decimals == 0)
         return value.integer();
-    qint64 digits = value.num().rounded(decimals).raw();
+    qint64 digits = value.num(std::min(decimals, 4)).raw();
     for (int i = decimals; i < 4; ++i)
         digits /= 10;
     for (int i = 4; i < decimals; ++i)

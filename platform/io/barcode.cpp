@@ -20,6 +20,7 @@ constexpr int barHeightModules = 50;
 constexpr int pixelsPerBarModule = 2;
 constexpr int pixelsPerQrModule = 4;
 constexpr double captionShare = 0.26;
+constexpr int latin1Eci = 3; // without a designator a scanner guesses the code page, often Shift JIS
 constexpr int utf8Eci = 26;
 const QString textKey = QStringLiteral("BarcodeText");
 const QString styleKey = QStringLiteral("BarcodeStyle");
@@ -67,7 +68,7 @@ QByteArray configure(zint_symbol& symbol, const Barcode& barcode) {
         return ean13.match(text).hasMatch() ? text.toLatin1() : QByteArray();
     case Symbology::Qr:
         symbol.symbology = BARCODE_QRCODE;
-        symbol.eci = allBelow(text, 0x100) ? 0 : utf8Eci;
+        symbol.eci = allBelow(text, 0x80) ? 0 : allBelow(text, 0x100) ? latin1Eci : utf8Eci;
         break;
     }
     return text.toUtf8();

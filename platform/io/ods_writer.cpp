@@ -1,3 +1,4 @@
+#include "platform/io/cell_grid.h"
 #include "platform/io/files.h"
 #include "platform/io/spreadsheet.h"
 #include "platform/io/zip.h"
@@ -46,16 +47,71 @@ QString paragraphs(const QString& text) {
            "</text:p>";
 }
 
+/// A date format such as "yyyy/mm/dd hh:mm" as the parts of a data style; `hasDate` tells a date
+/// from a time of day. As in the spreadsheets, "m" after an hour is the minute.
+QString dateParts(const QString& format, bool& hasDate) {
+    QString parts;
+    QString literal;
+    const auto endLiteral = [&] {
+        if (!literal.isEmpty())
+            parts += "<number:text>" + escaped(std::exchange(literal, {})) + "</number:text>";
+    };
+    bool afterHour = false;
+    hasDate = false;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar letter = format[i].toLower();
+        if (letter == u'\\') {
+            literal += format.mid(i + 1, 1);
+            i += 2;
+            continue;
+        }
+        if (letter == u'"') {
+            qsizetype end = format.indexOf(u'"', i + 1);
+            end = end < 0 ? format.size() : end;
+            literal += format.mid(i + 1, end - i - 1);
+            i = end + 1;
+            continue;
+        }
+        if (!QStringView(u"ymdhns").contains(letter)) {
+            literal += format[i++];
+            continue;
+        }
+        qsizetype count = 0;
+        for (; i < format.size() && format[i].toLower() == letter; ++i)
+            ++count;
+        endLiteral();
+        const QString length = count > (letter == u'y' ? 2 : 1) ? R"( number:style="long")" : "";
+        const char16_t part = letter == u'm' && afterHour ? u'n' : letter.unicode();
+        static const QHash<char16_t, QString> elements{{u'y', "year"},  {u'm', "month"},   {u'd', "day"},
+                                                       {u'h', "hours"}, {u'n', "minutes"}, {u's', "seconds"}};
+        parts += "<number:" + elements[part] + length + "/>";
+        hasDate = hasDate || part == u'y' || part == u'm' || part == u'd';
+        afterHour = part == u'h';
+    }
+    endLiteral();
+    return parts;
+}
+
+QString numberStyleXml(const QString& format, const QString& name) {
+    if (isDateFormat(0, format)) {
+        bool hasDate = false;
+        const QString parts = dateParts(format, hasDate);
+        const QString kind = hasDate ? "date-style" : "time-style";
+        return QString(R"(<number:%1 style:name="n%2">%3</number:%1>)").arg(kind, name, parts);
+    }
+    return QString(R"(<number:number-style style:name="n%1"><number:number )"
+                   R"(number:decimal-places="%2" number:min-integer-digits="1" )"
+                   R"(number:grouping="%3"/></number:number-style>)")
+        .arg(name)
+        .arg(format.section('.', 1).count('0'))
+        .arg(format.contains(',') ? "true" : "false");
+}
+
 QString cellStyleXml(const SheetStyle& style, size_t index) {
     const QString name = QString("ce%1").arg(index);
     QString numberStyle;
     if (!style.numberFormat.isEmpty())
-        numberStyle = QString(R"(<number:number-style style:name="n%1"><number:number )"
-                              R"(number:decimal-places="%2" number:min-integer-digits="1" )"
-                              R"(number:grouping="%3"/></number:number-style>)")
-                          .arg(name)
-                          .arg(style.numberFormat.section('.', 1).count('0'))
-                          .arg(style.numberFormat.contains(',') ? "true" : "false");
+        numberStyle = numberStyleXml(style.numberFormat, name);
     const auto when = [](bool on, const QString& attribute) { return on ? attribute : QString(); };
     return numberStyle + R"(<style:style style:family="table-cell" style:name=")" + name + '"' +
            when(!numberStyle.isEmpty(), R"( style:data-style-name="n)" + name + '"') +
@@ -116,6 +172,12 @@ private:
         if (const auto* number = std::get_if<double>(&cell.value))
             table_ += QString(R"( office:value-type="float" office:value="%1"/>)")
                           .arg(QString::number(*number, 'g', QLocale::FloatingPointShortest));
+        else if (const auto* moment = std::get_if<SheetDate>(&cell.value))
+            table_ += moment->date.isValid()
+                          ? QString(R"( office:value-type="date" office:date-value="%1T%2"/>)")
+                                .arg(moment->date.toString(Qt::ISODate), moment->time.toString("HH:mm:ss"))
+                          : QString(R"( office:value-type="time" office:time-value="%1"/>)")
+                                .arg(moment->time.toString("'PT'HH'H'mm'M'ss'S'"));
         else if (const auto* text = std::get_if<QString>(&cell.value))
             table_ += R"( office:value-type="string">)" + paragraphs(*text) + "</table:table-cell>";
         else

@@ -3,6 +3,7 @@
 
 #include "platform/io/csv.h"
 
+#include <QDate>
 #include <QRgb>
 #include <QString>
 
@@ -13,8 +14,9 @@
 namespace zumis {
 
 struct SheetStyle {
-    QString numberFormat{}; ///< such as "#,##0.000_ "; empty for the general format
-    QRgb color = 0;         ///< of the letters, as 0xRRGGBB
+    /// Such as "#,##0.000_ " or, for a date, "yyyy/mm/dd hh:mm"; empty for the general format.
+    QString numberFormat{};
+    QRgb color = 0; ///< of the letters, as 0xRRGGBB
     bool bold = false;
     bool wrap = false;
     bool topLine = false;
@@ -23,9 +25,17 @@ struct SheetStyle {
     bool operator==(const SheetStyle&) const = default;
 };
 
+/// A date, a time of day (without a date) or both. It wants a date format, or it shows as a number.
+struct SheetDate {
+    QDate date{};
+    QTime time{0, 0};
+
+    bool operator==(const SheetDate&) const = default;
+};
+
 /// A text is always stored as text: it keeps its leading zeros and is never a formula.
 struct SheetCell {
-    std::variant<std::monostate, QString, double> value{};
+    std::variant<std::monostate, QString, double, SheetDate> value{};
     SheetStyle style{};
 };
 

@@ -58,6 +58,15 @@ lxw_error writeCell(lxw_worksheet* page, lxw_row_t row, lxw_col_t column, const 
                     lxw_format* format) {
     if (const auto* number = std::get_if<double>(&cell.value))
         return worksheet_write_number(page, row, column, *number, format);
+    if (const auto* moment = std::get_if<SheetDate>(&cell.value)) {
+        // A date of 0/0/0 is a time of day alone.
+        lxw_datetime written{moment->date.year(),   moment->date.month(),
+                             moment->date.day(),    moment->time.hour(),
+                             moment->time.minute(), moment->time.second() + moment->time.msec() / 1000.0};
+        if (!moment->date.isValid())
+            written.year = written.month = written.day = 0;
+        return worksheet_write_datetime(page, row, column, &written, format);
+    }
     if (const auto* text = std::get_if<QString>(&cell.value))
         return worksheet_write_string(page, row, column,
                                       text->left(longestCellText).remove('\r').toUtf8().data(), format);

@@ -65,7 +65,7 @@ Value middle(const Values& v) {
 }
 
 Value roundTo(const Values& v) {
-    return v[0].num().rounded(v.size() > 1 ? int(std::clamp<qint64>(v[1].integer(), 0, 4)) : 0);
+    return v[0].num(v.size() > 1 ? int(std::clamp<qint64>(v[1].integer(), 0, 4)) : 0);
 }
 
 bool isNumberMask(const QString& mask) {

@@ -27,8 +27,8 @@ enum Cell {
     CellCount
 };
 
-Currency numberIn(const QString& cell) {
-    if (const auto number = amountIn(cell))
+Currency numberIn(const QString& cell, int decimals = 4) {
+    if (const auto number = amountIn(cell, decimals))
         return *number;
     throw Error("「" + cell + "」不是正確的數值");
 }
@@ -62,7 +62,7 @@ void TFSaItOrdEdit::BtnExcelTranODClick() {
 void TFSaItOrdEdit::addCuttingLine(const QStringList& cells, int quantityCell, int priceCell,
                                    const QString& unit, const QString& suffix) {
     const int decimals = RgSqQty.index() + 1;
-    const QString areaEach = amountIn(cells[AreaEach]).value_or(0).rounded(decimals).toString();
+    const QString areaEach = amountIn(cells[AreaEach], decimals).value_or(0).toString();
     std::vector<Match> line{
         {"ITEMNO", "*"},
         {"QCTOOLNO", cells[ExternalNo]},
@@ -70,7 +70,7 @@ void TFSaItOrdEdit::addCuttingLine(const QStringList& cells, int quantityCell, i
         {"WKDESC2",
          QString("%1(W%2*H%3*T%4)").arg(cells[Material], cells[Width], cells[Height], cells[Thickness])},
         {"ODRMK", QString("(%1)%2").arg(cells[Reference], cells[Remark])},
-        {"ORDQTY", numberIn(cells[quantityCell]).rounded(decimals)},
+        {"ORDQTY", numberIn(cells[quantityCell], decimals)},
         {"ORDUNIT", unit},
         {"CUSTITINFO01", cells[Reference]},
         {"CUSTITINFO02", cells[Name]},

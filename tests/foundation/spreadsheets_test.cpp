@@ -28,6 +28,10 @@ protected:
         return sheetAsShown(QUrl::fromUserInput(boxes.opened.last()).toLocalFile()).remove(' ');
     }
 
+    QString lastExportStored() const {
+        return sheetAsStored(QUrl::fromUserInput(boxes.opened.last()).toLocalFile()).remove(' ');
+    }
+
     QString file(const QString& name, const QByteArray& bytes) const {
         writeWholeFile(inHome(name), bytes);
         return inHome(name);
@@ -57,6 +61,27 @@ TEST_F(Spreadsheets, AnExportHoldsWhatTheUserMaySee) {
     gpQueryToCsv(table, inHome("out.csv"), 4);
     EXPECT_EQ(decodeText(readWholeFile(inHome("out.csv"))),
               "編號,數量,箱,日期,密碼\r\n007,1234.5,1200,2024/03/05,\r\n\"=1,1\",,0,,\r\n");
+}
+
+TEST_F(Spreadsheets, DatesGoOutAsDatesAndTextsAsTexts) {
+    using enum FieldType;
+    MemTable& dates = form.add<MemTable>("Dates");
+    dates.define({{"NO", Text, 10}, {"DT", Date}, {"AT", DateTime}, {"T", Time}});
+    dates.setRows({{"2024/03/05", QDate(2024, 3, 5), Value(QDate(2024, 3, 5), QTime(12, 0)), QTime(18, 0)},
+                   {"x", noDate, Value(QDate(2023, 12, 31), QTime(0, 0)), {}}});
+    dates["AT"].displayFormat = "yyyy/mm/dd hh:nn";
+    Grid& list = form.add<Grid>("List", dates);
+    list.design({{"NO", "文字"}, {"DT", "日期"}, {"AT", "時間"}, {"T", "時刻"}});
+    // Shown as in the grid; stored as the day's number and the fraction of the day, a text as itself.
+    const QString titles = "文字|日期|時間|時刻\n";
+    const QString shown = "2024/03/05|2024/03/05|2024/03/0512:00|18:00:00\nx||2023/12/3100:00|\n";
+    const QString stored = "2024/03/05|45356|45356.5|0.75\nx||45291|\n";
+    gfGridToExcel(list);
+    EXPECT_EQ(lastExport(), titles + shown);
+    EXPECT_EQ(lastExportStored(), titles + stored);
+    gfGridToCalc(list);
+    EXPECT_EQ(lastExport(), titles + shown);
+    EXPECT_EQ(lastExportStored(), titles + stored);
 }
 
 TEST_F(Spreadsheets, AFailedExportIsReported) {

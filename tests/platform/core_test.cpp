@@ -2,6 +2,7 @@
 #include "platform/core/number_format.h"
 #include "platform/core/secrets.h"
 #include "platform/core/text.h"
+#include "platform/core/value.h"
 #include "tests/support/printers.h"
 #include "tests/support/private_files.h"
 
@@ -32,6 +33,19 @@ TEST(Currency, IsExactToTheLastDigitAndRaisesBeyondIt) {
          {"", "-", ".", "1.2.3", "1,234", "1e3", "99999999999999999999999999999999999999999"})
         EXPECT_FALSE(Currency::parse(text)) << text.toStdString();
     EXPECT_EQ(Currency::parse(u" -.00005 "), -0.0001_c);
+}
+
+TEST(Currency, TextIsRoundedOnceToTheDecimalsAskedFor) {
+    const std::tuple<QString, int, Currency> cases[] = {
+        {"0.04995", 1, 0},       {"-0.04995", 1, 0}, {"0.05", 1, 0.1_c},           {"0.0499999999", 1, 0},
+        {"2.49995", 0, 2},       {"2.5", 0, 3},      {"1.234549999", 4, 1.2345_c}, {"1.23455", 4, 1.2346_c},
+        {"12.345", 9, 12.345_c},
+    };
+    for (const auto& [text, decimals, number] : cases) {
+        EXPECT_EQ(Currency::parse(text, decimals), number) << text.toStdString() << " " << decimals;
+        EXPECT_EQ(Value(text).num(decimals), number) << text.toStdString();
+    }
+    EXPECT_EQ(Value("0.49995").integer(), 0);
 }
 
 TEST(NumberMasks, FormatAsDesigned) {

@@ -40,6 +40,8 @@ TEST_F(Database, CarriesEveryTypeExactly) {
                      QByteArray("\0\xff", 2)};
     execute("insert into t values (?,?,?,?,?,?,?,?)", row);
     EXPECT_TRUE(select("select * from t").at(0).values() == row);
+    execute("update t set r = ?", {"0.00049999"}); // a text is rounded once, to the column's decimals
+    EXPECT_EQ(scalar("select r from t"), 0_c);
 
     const QString tooLong(9000, u'許');
     EXPECT_EQ(scalar("select count(*) from t where s = ? or s like ?", {tooLong, tooLong}), 0);

@@ -119,9 +119,10 @@ TEST_F(Orders, ACuttingListBecomesLinesUpToItsFirstBadCell) {
         QString("a,b,c,d,e,f,g,h,i,j,k,l,m,n,o").split(u','),
         QString("1,R1,門板,橡木,60,90,1.8,2,1.728,3.456,1250,30,,1,急").split(u','),
         QString("2,R2,小計,,,,,,,,,,,合計,").split(u','),
+        QString("4,R4,墊片,,,,,,0.04995,0.04995,8,,,1,").split(u','), // rounded once, to one decimal
         QString("3,R3,側板,松木,30,x,1,1,1,兩才,90,,,1,").split(u',')};
     Sheet sheet;
-    for (int row = 0; row < 4; ++row)
+    for (int row = 0; row < 5; ++row)
         for (int column = 0; column < 15; ++column)
             sheet.cell(row, column).value = sheetRows[row][column];
     writeXlsx(sheet, inHome("cut.xlsx"));
@@ -131,7 +132,8 @@ TEST_F(Orders, ACuttingListBecomesLinesUpToItsFirstBadCell) {
     EXPECT_EQ(
         rows("select wkdesc1, wkdesc2, odrmk, ordqty, ordunit, odp4, ordprice from jsaorderd order by serno"),
         QStringList({"門板(2pcs*1.7才)|橡木(W60*H90*T1.8)|(R1)急|3.5|才|1250|0",
-                     "門板(2pcs*1.7才)-加工|橡木(W60*H90*T1.8)|(R1)急|2|pcs|30|0"}));
+                     "門板(2pcs*1.7才)-加工|橡木(W60*H90*T1.8)|(R1)急|2|pcs|30|0",
+                     "墊片(pcs*0才)|(W*H*T)|(R4)|0|才|8|0"}));
 }
 
 TEST_F(Orders, GoToOnALineFindsItsOrderWhicheverPartnerWasSearchedFor) {

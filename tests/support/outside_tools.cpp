@@ -21,6 +21,11 @@ QString sheetAsShown(const QString& path) {
                                   "separator=| format=preserve quoting-mode=never eol=unix", path, "fd://1"});
 }
 
+QString sheetAsStored(const QString& path) {
+    return outputOf("ssconvert", {"-T", "Gnumeric_stf:stf_assistant", "-O",
+                                  "separator=| format=raw quoting-mode=never eol=unix", path, "fd://1"});
+}
+
 void convertSpreadsheet(const QString& from, const QString& to) {
     QStringList arguments{from, to};
     if (to.endsWith(".xls"))

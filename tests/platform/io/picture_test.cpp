@@ -41,6 +41,8 @@ TEST(Barcodes, AScannerReadsThemStoredAndPrinted) {
         {{"10LOT7", Symbology::Ean128}, "10LOT7"},
         {{"400638133393", Symbology::Ean13, false, true}, "4006381333931"},
         {{"許功蓋 M8", Symbology::Qr}, "許功蓋 M8"},
+        {{"Ø8x30 ±0.1", Symbology::Qr}, "Ø8x30 ±0.1"},
+        {{"5 µm", Symbology::Qr}, "5 µm"},
     };
     for (const auto& [barcode, scanned] : cases) {
         const Picture stored = Picture::fromData(Picture(barcodeImage(barcode)).toPng());

@@ -57,18 +57,20 @@ TEST_F(ReportOutput, PrintedCodesScanOnTheFormatsOwnPaper) {
     environment.beforeBand = [](report::NamedPicture& named) { named.picture = barcodeImage({named.name}); };
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFileName(folder.filePath("a.pdf"));
-    report::printDocument(run(R"(page 120x80 margins=5
+    report::printDocument(run(R"(page 120x110 margins=5
         detail labels
           row h=20 "{img}" picture "" picture name=hooked
           space 5
-          row h=30 "ABC-39" barcode type=code39 caption "螺絲 M8" 30 qrcode "中文" 20 barcode type=ean13)"),
+          row h=30 "ABC-39" barcode type=code39 caption "螺絲 M8" 30 qrcode "中文" 20 barcode type=ean13
+          row h=30 "Ø8x30 ±0.1" 30 qrcode "5 µm" 30 qrcode)"),
                           printer);
     outputOf("pdftoppm",
              {"-r", "254", "-png", "-singlefile", printer.outputFileName(), folder.filePath("a")});
     const QImage page(folder.filePath("a.png"));
     EXPECT_NEAR(page.width(), 1200, 5);
-    EXPECT_NEAR(page.height(), 800, 5);
-    EXPECT_THAT(scannedFrom(page), testing::ElementsAre("ABC-39", "FIELD-1", "hooked", "螺絲 M8"));
+    EXPECT_NEAR(page.height(), 1100, 5);
+    EXPECT_THAT(scannedFrom(page),
+                testing::ElementsAre("5 µm", "ABC-39", "FIELD-1", "hooked", "Ø8x30 ±0.1", "螺絲 M8"));
 }
 
 } // namespace
