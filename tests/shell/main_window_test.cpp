@@ -10,8 +10,12 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 namespace zumis::test {
@@ -74,6 +78,45 @@ TEST_F(Desk, AFormIsOpenedOnceAndActivatedWheneverTheUserReturnsToIt) {
     EXPECT_EQ(window().WB.width(), 0);
     suppliers.picture("form_on_desk").close();
     EXPECT_EQ(window().WB.width(), 600);
+}
+
+TEST_F(Desk, AClosedBoxGivesTheFocusBackToTheFormThatOpenedIt) {
+    open("發票編輯作業");
+    open("廠商資料編輯");
+    open("客戶主檔編輯");
+    auto& invoiceForm = form("FAcInvoEdit").as<Form>();
+    // What the form does to its focused box while the box is up.
+    const std::vector<std::pair<const char*, std::function<void(QWidget&)>>> meanwhile{
+        {"nothing", [](QWidget&) {}},
+        {"disabled", [](QWidget& box) { box.setEnabled(false); }},
+        {"hidden", [](QWidget& box) { box.hide(); }},
+        {"deleted", [](QWidget& box) { delete &box; }},
+    };
+    for (const auto& [what, change] : meanwhile) {
+        SCOPED_TRACE(what);
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        const QPointer<QLineEdit> box = new QLineEdit(&invoiceForm);
+        box->show();
+        box->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTimer::singleShot(0, [&] {
+            change(*box);
+            if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                shown->accept();
+        });
+        Dialogs().message("Warning", "發票日期小於目前的最後發票日");
+        // As the window manager does when the box has gone.
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        EXPECT_EQ(window().activeForm(), &invoiceForm);
+        EXPECT_EQ(window().desk.activeSubWindow(), invoiceForm.parentWidget());
+        EXPECT_TRUE(invoiceForm.isAncestorOf(QApplication::focusWidget()));
+        if (box && box->isVisible() && box->isEnabled()) {
+            EXPECT_EQ(QApplication::focusWidget(), box);
+        }
+        delete box.data();
+    }
 }
 
 TEST_F(Desk, AHandOverNeedsTheRightToItsTarget) {
