@@ -151,6 +151,31 @@ TEST_F(Desk, RecentFormsGetOneButtonEachUntilLogOut) {
     EXPECT_THAT(recentButtons(), IsEmpty());
 }
 
+TEST_F(Desk, TheRecentFormsBarWrapsItsButtonsAtTheWindowsWidth) {
+    setSetting("gbMenuShowOpenfrm", "Y");
+    boxes.onAnyMessage = [](const QString&) {};
+    for (const MenuEntry& entry : menuEntries()) {
+        if (recentButtons().size() == 24)
+            break;
+        if (entry.needsRight() && entry.tag >= 0 && !entry.form.isEmpty() &&
+            window().menuItem(entry.name).isVisible()) {
+            chooseMenu(entry.caption);
+            for (Form* form : window().forms())
+                FormDriver(*form).close();
+        }
+    }
+    ASSERT_EQ(recentButtons().size(), 24);
+    savePicture(window(), "recent_forms");
+    const QRect inside = window().rect();
+    for (QAction* button : window().TBMRU.actions()) {
+        SCOPED_TRACE(button->text().toStdString());
+        QWidget* shown = window().TBMRU.widgetForAction(button);
+        ASSERT_TRUE(shown && shown->isVisible());
+        EXPECT_GE(shown->width(), shown->sizeHint().width());
+        EXPECT_TRUE(inside.contains(QRect(shown->mapTo(&window(), QPoint()), shown->size())));
+    }
+}
+
 TEST_F(Desk, LogOutStopsAtAFormThatIsBeingEdited) {
     auto customers = open("客戶主檔編輯").press("BtnAdd").enter({{"CUSTNO", "C1"}});
     open("廠商資料編輯");
