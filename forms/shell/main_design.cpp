@@ -1,5 +1,6 @@
 #include "forms/shell/main_design.h"
 
+#include <QActionEvent>
 #include <QMenuBar>
 
 namespace zumis {
@@ -29,7 +30,83 @@ private:
     QWidget& page_;
 };
 
+/// Lays its items out left to right and starts a new row where the next one would not fit.
+class WrappingLayout : public QLayout {
+public:
+    explicit WrappingLayout(QWidget* parent) : QLayout(parent) {}
+    ~WrappingLayout() override {
+        while (QLayoutItem* item = WrappingLayout::takeAt(0))
+            delete item;
+    }
+
+    void addItem(QLayoutItem* item) override { items_ << item; }
+    int count() const override { return static_cast<int>(items_.size()); }
+    QLayoutItem* itemAt(int index) const override { return items_.value(index); }
+    QLayoutItem* takeAt(int index) override {
+        return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
+    }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return arrange(QRect(0, 0, width, 0), false); }
+    QSize sizeHint() const override { return minimumSize(); }
+    QSize minimumSize() const override {
+        QSize size;
+        for (const QLayoutItem* item : items_)
+            size = size.expandedTo(item->minimumSize());
+        const QMargins margins = contentsMargins();
+        return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    }
+    void setGeometry(const QRect& rect) override {
+        QLayout::setGeometry(rect);
+        arrange(rect, true);
+    }
+
+private:
+    /// The height that the rows take in `rect`'s width.
+    int arrange(const QRect& rect, bool place) const {
+        const QRect area = rect.marginsRemoved(contentsMargins());
+        int x = area.x(), y = area.y(), rowHeight = 0;
+        for (QLayoutItem* item : items_) {
+            if (item->isEmpty())
+                continue;
+            const QSize size = item->sizeHint();
+            if (x > area.x() && x + size.width() > area.x() + area.width()) {
+                x = area.x();
+                y += rowHeight + spacing();
+                rowHeight = 0;
+            }
+            if (place)
+                item->setGeometry(QRect(QPoint(x, y), size));
+            x += size.width() + spacing();
+            rowHeight = std::max(rowHeight, size.height());
+        }
+        return y + rowHeight + contentsMargins().bottom() - rect.y();
+    }
+
+    QList<QLayoutItem*> items_;
+};
+
 } // namespace
+
+ToolBar::ToolBar() {
+    auto* rows = new WrappingLayout(this);
+    rows->setContentsMargins(4, 2, 4, 2);
+    rows->setSpacing(2);
+}
+
+void ToolBar::actionEvent(QActionEvent* event) {
+    QAction* action = event->action();
+    if (event->type() == QEvent::ActionAdded) {
+        auto* button = new QToolButton(this);
+        button->setDefaultAction(action);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        layout()->addWidget(button);
+        buttons_.insert(action, button);
+    } else if (event->type() == QEvent::ActionRemoved) {
+        delete buttons_.take(action);
+    }
+}
 
 StatusBar::StatusBar() {
     user.setMinimumWidth(90);
@@ -54,8 +131,6 @@ MainDesign::MainDesign() : Window("FMain", caption) {
     setWindowIcon(shellIcon("logo"));
     setContextMenuPolicy(Qt::NoContextMenu);
     setStatusBar(&StatusBar1);
-    TBMRU.setMovable(false);
-    addToolBar(Qt::BottomToolBarArea, &TBMRU);
     WB.setOpenLinks(false);
     WB.setFrameShape(QFrame::NoFrame);
     WB.document()->setDocumentMargin(12);
@@ -73,6 +148,7 @@ MainDesign::MainDesign() : Window("FMain", caption) {
     grid->addWidget(&desk, 0, 0);
     grid->addWidget(&WB, 0, 1);
     grid->addWidget(&MM_MDI, 1, 0, 1, 2);
+    grid->addWidget(&TBMRU, 2, 0, 1, 2);
     buildMenu();
 }
 

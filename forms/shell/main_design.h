@@ -9,7 +9,7 @@
 #include <QMdiArea>
 #include <QStatusBar>
 #include <QTextBrowser>
-#include <QToolBar>
+#include <QToolButton>
 
 namespace zumis {
 
@@ -33,7 +33,18 @@ private:
     bool handle(QEvent& event) override;
 };
 
-class ToolBar : public Control<ToolBar, QToolBar> {};
+/// A button for each of its actions, in as many rows as its width needs: none is ever cut off or hidden.
+class ToolBar : public Control<ToolBar, QWidget> {
+public:
+    ToolBar();
+    /// Null for an action that is not on the bar.
+    QWidget* widgetForAction(QAction* action) const { return buttons_.value(action); }
+
+private:
+    void actionEvent(QActionEvent* event) override;
+
+    QHash<QAction*, QToolButton*> buttons_;
+};
 
 class MainDesign : public Window<QMainWindow> {
 public:

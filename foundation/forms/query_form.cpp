@@ -52,6 +52,8 @@ void TFQ0::ShowProgress(int count, const QString& text) {
     pnPrg.move(rect().center() - pnPrg.rect().center());
     pnPrg.setVisible(count > 0);
     pnPrg.raise();
+    if (count > 0)
+        progressOnShow(pnPrg);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

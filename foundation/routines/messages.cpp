@@ -4,13 +4,30 @@
 #include "foundation/workstation.h"
 #include "platform/widgets/dialogs.h"
 
+#include <QPointer>
 #include <QThread>
+#include <QWidget>
 
 namespace zumis {
+namespace {
+
+QPointer<QWidget> progressPanel;
+
+void hideProgress() {
+    if (progressPanel)
+        progressPanel->hide();
+}
+
+} // namespace
+
+void progressOnShow(QWidget& panel) {
+    progressPanel = &panel;
+}
 
 void gpWarning(const QString& message, bool doAbort) {
     if (message.isEmpty())
         return;
+    hideProgress();
     dialogs().message("Warning", message);
     if (doAbort)
         silentAbort();
@@ -22,10 +39,14 @@ void refuse(const QString& message) {
 }
 
 bool gfConfirm(const QString& question, bool ask) {
-    return !ask || dialogs().confirm(question);
+    if (!ask)
+        return true;
+    hideProgress();
+    return dialogs().confirm(question);
 }
 
 bool gfInputBox(const QString& caption, const QString& prompt, bool masked, bool upperCase, QString& value) {
+    hideProgress();
     const auto answer = dialogs().input(caption, prompt, value, masked, upperCase);
     value = answer.value_or(value);
     return answer.has_value();

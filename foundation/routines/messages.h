@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace zumis {
 
 /// Wordings that several forms share.
@@ -27,6 +29,9 @@ void gpWarning(const QString& message, bool doAbort = false);
 /// True without a question when `ask` is false.
 bool gfConfirm(const QString& question, bool ask = true);
 bool gfInputBox(const QString& caption, const QString& prompt, bool masked, bool upperCase, QString& value);
+/// A progress panel that is on show: each of the three boxes above takes it off the screen first, so that it
+/// does not stand empty behind the box. The next step of the work shows it again.
+void progressOnShow(QWidget& panel);
 
 /// In diagnostics mode the status line keeps its earlier texts behind the new one.
 void gpShowStatus(const QString& text);

@@ -1,18 +1,53 @@
 #include "platform/widgets/dialogs.h"
 
+#include "platform/widgets/entry_order.h"
 #include "platform/widgets/inputs.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 
 namespace zumis {
 namespace {
 
 Dialogs* installed = nullptr;
+
+/// Hands the activation and the focus back to the window, the form and the box that had them when a modal
+/// box opened. Left alone, the window system activates whatever it likes when the box closes, and when the
+/// focused box went away meanwhile the desk gives the focus, and with it the activation, to another form.
+class FocusReturn {
+public:
+    FocusReturn() : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {
+        for (QWidget* widget = focus_; widget && !frame_; widget = widget->parentWidget())
+            frame_ = qobject_cast<QMdiSubWindow*>(widget);
+    }
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+
+    ~FocusReturn() {
+        if (!window_ || !window_->isVisible())
+            return;
+        if (frame_ && frame_->mdiArea() && frame_->isVisible() &&
+            frame_->mdiArea()->activeSubWindow() != frame_)
+            frame_->mdiArea()->setActiveSubWindow(frame_);
+        if (focus_ && focus_->window() == window_ && focus_->isVisible() && focus_->isEnabled())
+            focus_->setFocus(Qt::ActiveWindowFocusReason);
+        else if (frame_ && frame_->widget())
+            focusFirstEntry(*frame_->widget());
+        window_->activateWindow();
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;
+    QPointer<QMdiSubWindow> frame_;
+};
 
 int showBox(QMessageBox::Icon icon, const QString& title, const QString& text,
             QMessageBox::StandardButtons buttons) {
@@ -25,6 +60,7 @@ int showBox(QMessageBox::Icon icon, const QString& title, const QString& text,
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
                       0, 1, grid->columnCount());
     }
+    const FocusReturn focusReturn;
     return box.exec();
 }
 
@@ -73,18 +109,22 @@ std::optional<QString> Dialogs::input(const QString& title, const QString& promp
 }
 
 QString Dialogs::openFile(const QString& title, const QString& start, const QString& filter) {
+    const FocusReturn focusReturn;
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, start, filter);
 }
 
 QString Dialogs::saveFile(const QString& title, const QString& start, const QString& filter) {
+    const FocusReturn focusReturn;
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, filter);
 }
 
 QString Dialogs::chooseFolder(const QString& title, const QString& start) {
+    const FocusReturn focusReturn;
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, start);
 }
 
 int Dialogs::run(QDialog& dialog) {
+    const FocusReturn focusReturn;
     return dialog.exec();
 }
 

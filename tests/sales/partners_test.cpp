@@ -33,7 +33,22 @@ TEST_F(Partners, ACustomerIsAddedChangedFoundCopiedAndDeleted) {
             "select custnames, sysno, custpay, custtype, invotype, cruser, custdate from jsacustm where custno = 'C2'"),
         QStringList("A永豐餘|C2|31|3|空白|ADMIN|8888/08/08"));
 
-    form.enter({{"CUSTBOSS", "何老闆"}}).press("BtnSav").picture("customer");
+    form.enter({{"CUSTBOSS", "何老闆"},
+                {"CUSTADD", "台北市中正區重慶南路一段"},
+                {"CUSTADD2", "122號"},
+                {"CUSTADD3", "5樓之3"}})
+        .press("BtnSav")
+        .picture("customer");
+    // The two boxes after the address continue it: they stand on the line below, under its caption.
+    std::map<QString, QRect> at;
+    for (const QLineEdit* box : form.as<Form>().findChildren<QLineEdit*>())
+        if (const auto* input = dynamic_cast<const Edit*>(box))
+            at[input->fieldName()] = QRect(box->mapTo(box->window(), QPoint()), box->size());
+    for (const char* continuation : {"CUSTADD2", "CUSTADD3"}) {
+        EXPECT_GE(at[continuation].top(), at["CUSTADD"].bottom()) << continuation;
+        EXPECT_LT(at[continuation].top(), at["CUSTDVADD"].top()) << continuation;
+    }
+    EXPECT_EQ(at["CUSTADD2"].left(), at["CUSTADD"].left());
     EXPECT_EQ(rows("select teldt, tp_cud, telrmk from jsacustdtel order by 1"),
               QStringList({"2024/03/15||初次拜訪", "8888/08/09|02-23456789 分機 12345|"}));
 

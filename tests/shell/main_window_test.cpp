@@ -10,8 +10,12 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 namespace zumis::test {
@@ -76,6 +80,45 @@ TEST_F(Desk, AFormIsOpenedOnceAndActivatedWheneverTheUserReturnsToIt) {
     EXPECT_EQ(window().WB.width(), 600);
 }
 
+TEST_F(Desk, AClosedBoxGivesTheFocusBackToTheFormThatOpenedIt) {
+    open("發票編輯作業");
+    open("廠商資料編輯");
+    open("客戶主檔編輯");
+    auto& invoiceForm = form("FAcInvoEdit").as<Form>();
+    // What the form does to its focused box while the box is up.
+    const std::vector<std::pair<const char*, std::function<void(QWidget&)>>> meanwhile{
+        {"nothing", [](QWidget&) {}},
+        {"disabled", [](QWidget& box) { box.setEnabled(false); }},
+        {"hidden", [](QWidget& box) { box.hide(); }},
+        {"deleted", [](QWidget& box) { delete &box; }},
+    };
+    for (const auto& [what, change] : meanwhile) {
+        SCOPED_TRACE(what);
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        const QPointer<QLineEdit> box = new QLineEdit(&invoiceForm);
+        box->show();
+        box->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTimer::singleShot(0, [&] {
+            change(*box);
+            if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                shown->accept();
+        });
+        Dialogs().message("Warning", "發票日期小於目前的最後發票日");
+        // As the window manager does when the box has gone.
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        EXPECT_EQ(window().activeForm(), &invoiceForm);
+        EXPECT_EQ(window().desk.activeSubWindow(), invoiceForm.parentWidget());
+        EXPECT_TRUE(invoiceForm.isAncestorOf(QApplication::focusWidget()));
+        if (box && box->isVisible() && box->isEnabled()) {
+            EXPECT_EQ(QApplication::focusWidget(), box);
+        }
+        delete box.data();
+    }
+}
+
 TEST_F(Desk, AHandOverNeedsTheRightToItsTarget) {
     loginWithRights({{"客戶主檔編輯", "YNY&&*P*"}});
     auto& customers = open("客戶主檔編輯").as<Form>();
@@ -106,6 +149,31 @@ TEST_F(Desk, RecentFormsGetOneButtonEachUntilLogOut) {
 
     login();
     EXPECT_THAT(recentButtons(), IsEmpty());
+}
+
+TEST_F(Desk, TheRecentFormsBarWrapsItsButtonsAtTheWindowsWidth) {
+    setSetting("gbMenuShowOpenfrm", "Y");
+    boxes.onAnyMessage = [](const QString&) {};
+    for (const MenuEntry& entry : menuEntries()) {
+        if (recentButtons().size() == 24)
+            break;
+        if (entry.needsRight() && entry.tag >= 0 && !entry.form.isEmpty() &&
+            window().menuItem(entry.name).isVisible()) {
+            chooseMenu(entry.caption);
+            for (Form* form : window().forms())
+                FormDriver(*form).close();
+        }
+    }
+    ASSERT_EQ(recentButtons().size(), 24);
+    savePicture(window(), "recent_forms");
+    const QRect inside = window().rect();
+    for (QAction* button : window().TBMRU.actions()) {
+        SCOPED_TRACE(button->text().toStdString());
+        QWidget* shown = window().TBMRU.widgetForAction(button);
+        ASSERT_TRUE(shown && shown->isVisible());
+        EXPECT_GE(shown->width(), shown->sizeHint().width());
+        EXPECT_TRUE(inside.contains(QRect(shown->mapTo(&window(), QPoint()), shown->size())));
+    }
 }
 
 TEST_F(Desk, LogOutStopsAtAFormThatIsBeingEdited) {

@@ -78,8 +78,14 @@ TEST_F(Quarter, TrialBalance) {
                             "4171|0|0|2000|0|2000|0", "5101|0|0|12000|0|12000|0", "6101|0|0|3000|0|3000|0",
                             "6201|0|0|1000|0|1000|0"));
     EXPECT_THAT(print(form, "試算表"), HasSubstr("合計\t110,500\t110,500\t47,700\t47,700\t145,000\t145,000"));
-    boxes.expect("查詢起始日不可大於結束日");
+    // The warning stands alone: the progress panel has gone before it shows.
+    QStringList warnings;
+    boxes.onAnyMessage = [&](const QString& text) {
+        warnings << text;
+        EXPECT_FALSE(form.get<Panel>("pnPrg").isVisible());
+    };
     form.enter({{"DT02", january}}).press("btnQy");
+    EXPECT_THAT(warnings, ElementsAre("查詢起始日不可大於結束日"));
 }
 
 TEST_F(Quarter, GeneralLedger) {
