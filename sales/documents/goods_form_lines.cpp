@@ -201,6 +201,7 @@ void GoodsForm::AddFromOrder(const Record& header, const Records& lines) {
         takeOrderLine(line);
         qDtl.post();
     }
+    focusFirstInput();
 }
 
 void GoodsForm::startForOrders(const Record& orderLine, const QString& number, bool isReturn) {
