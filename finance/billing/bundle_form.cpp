@@ -41,8 +41,10 @@ BundleForm::BundleForm(Side given, const PaymentMeans& means)
          {std::pair{&BtnSelToCuAr, &BundleForm::linkTicked}, {&BtnAllToCuAr, &BundleForm::linkAll}})
         button->onClick = [this, link] {
             (this->*link)();
-            if (Editing)
-                focusFirstInput();
+            if (!Editing)
+                return;
+            Ts1.activate();
+            focusFirstInput();
         };
     showTickedTotal(DBGSel, LTtlamt);
     keepToMonths({period.firstMonth, period.lastMonth});

@@ -39,6 +39,7 @@ InvoiceForm::InvoiceForm(const QString& name, const QString& caption, const QStr
 
     BtnGoToFirstBlank.onClick = [this] {
         BtnGoToFirstBlankClick();
+        Ts1.activate();
         focusFirstInput();
     };
     keepToMonths({SpYm, SpeInvoEnd});

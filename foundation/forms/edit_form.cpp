@@ -197,7 +197,6 @@ void TFA0::BackToEditPage() {
 }
 
 void TFA0::focusFirstInput() {
-    Ts1.activate();
     const auto inputOf = [this](QWidget* widget) -> Input* {
         for (; widget && widget != this; widget = widget->parentWidget())
             if (auto* input = dynamic_cast<Input*>(widget))

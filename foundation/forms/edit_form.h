@@ -116,7 +116,7 @@ protected:
 
     void setUpGrid(Grid& grid) override;
     void ppmu1Popup() override;
-    /// Brings the record forward with the focus in its first box that takes a value: where the clerk types on
+    /// Puts the focus in the record's first box that is shown and takes a value: where the clerk types on
     /// after Add, a hand-over or a move to the document to fill.
     void focusFirstInput();
 
