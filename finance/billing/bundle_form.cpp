@@ -36,8 +36,16 @@ BundleForm::BundleForm(Side given, const PaymentMeans& means)
         if (!qMain.isEmpty())
             BtnSumSalesClick();
     };
-    BtnSelToCuAr.onClick = [this] { linkTicked(); };
-    BtnAllToCuAr.onClick = [this] { linkAll(); };
+    // The clerk goes on to check and complete the new billing.
+    for (auto [button, link] :
+         {std::pair{&BtnSelToCuAr, &BundleForm::linkTicked}, {&BtnAllToCuAr, &BundleForm::linkAll}})
+        button->onClick = [this, link] {
+            (this->*link)();
+            if (!Editing)
+                return;
+            Ts1.activate();
+            focusFirstInput();
+        };
     showTickedTotal(DBGSel, LTtlamt);
     keepToMonths({period.firstMonth, period.lastMonth});
 }

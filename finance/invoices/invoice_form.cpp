@@ -37,7 +37,11 @@ InvoiceForm::InvoiceForm(const QString& name, const QString& caption, const QStr
     for (const char* factor : {"INVOQTY", "INVOPRICE", "INVOKG", "KGPRICE"})
         qDtl.declare(factor).onValidate = [this] { qDtl["INVOAMT"] = pricedAmount(); };
 
-    BtnGoToFirstBlank.onClick = [this] { BtnGoToFirstBlankClick(); };
+    BtnGoToFirstBlank.onClick = [this] {
+        BtnGoToFirstBlankClick();
+        Ts1.activate();
+        focusFirstInput();
+    };
     keepToMonths({SpYm, SpeInvoEnd});
     offerCustomers({Ed0Custno, ED1Cuno, inputOf(qMain, "CUSTNO")});
     offerPhrases({inputOf(qMain, "INVORMK")});

@@ -116,6 +116,9 @@ protected:
 
     void setUpGrid(Grid& grid) override;
     void ppmu1Popup() override;
+    /// Puts the focus in the record's first box that is shown and takes a value: where the clerk types on
+    /// after Add, a hand-over or a move to the document to fill.
+    void focusFirstInput();
 
 private:
     void wireHeader();
@@ -130,7 +133,6 @@ private:
     void beforeDetailInsert();
     void postDocument();
     void findSavedRecord();
-    void focusFirstInput();
     void QQ1KeyPress();
     void BtnAdd1Click();
     void BtnDlt_dClick();

@@ -201,6 +201,8 @@ void GoodsForm::AddFromOrder(const Record& header, const Records& lines) {
         takeOrderLine(line);
         qDtl.post();
     }
+    Ts1.activate();
+    focusFirstInput();
 }
 
 void GoodsForm::startForOrders(const Record& orderLine, const QString& number, bool isReturn) {

@@ -2,6 +2,8 @@
 // then Save. Each value must land in its own field and nowhere else, whether the clerk uses Enter or Tab.
 #include "tests/driver/trading_test.h"
 
+#include "foundation/hand_overs.h"
+#include "foundation/main_window.h"
 #include "platform/widgets/entry_order.h"
 
 #include <QApplication>
@@ -13,6 +15,8 @@
 namespace zumis::test {
 namespace {
 
+class Typing;
+
 struct Document {
     const char* form;
     /// Values the header needs to be accepted at all, by field: a partner or an item that exists.
@@ -21,7 +25,20 @@ struct Document {
     std::map<QString, QString> line;
     /// The boxes that the clerk leaves as the form fills them.
     std::set<QString> leaveAlone;
+    /// Buttons and read-only boxes between the header's boxes: Tab stops on them, Enter passes over them.
+    std::set<QString> passedOver = {};
+    /// How the clerk starts the document when it is not with Add, the data it needs put there first.
+    void (*start)(Typing&, FormDriver&) = nullptr;
+    /// What must be in the books before the form opens.
+    void (*prepare)(Typing&) = nullptr;
 };
+
+void startWithAdd(Typing&, FormDriver& form);
+void aShipment(Typing& test);
+void aReceipt(Typing& test);
+void addAPayment(Typing&, FormDriver&);
+void settleTheReceipts(Typing&, FormDriver& form);
+void fillTheFirstBlankInvoice(Typing& test, FormDriver& form);
 
 const Document documents[] = {
     {"FsaCustDtlEdit",
@@ -41,9 +58,18 @@ const Document documents[] = {
     {"FSaEnQryEdit", {{"CUSTNO", "C1"}}, {{"ITEMNO", "BOLT|NUT"}}, {}},
     {"FPcItIssuEdit", {{"CUSTNO", "S1"}}, {{"ITEMNO", "BOLT|NUT"}}, {}},
     {"FPcIssuIn", {{"CUSTNO", "S1"}}, {{"ITEMNO", "BOLT|NUT"}}, {}},
-    {"FInItInvChk", {}, {{"ITEMNO", "BOLT|NUT"}}, {}},
-    {"FArShipApp", {{"CUSTNO", "C1"}}, {}, {}},
-    {"FSaItemEdit", {}, {}, {}},
+    {"FInItInvChk", {}, {{"ITEMNO", "BOLT|NUT"}}, {}, {"BtnAppendItRec"}},
+    {"FArShipApp", {{"CUSTNO", "C1"}}, {}, {}, {"BtnSumSales", "BtnSetTaxAmt"}},
+    {"FApPchInAmtSum", {}, {}, {}, {"BtnSumSales"}, settleTheReceipts, aReceipt},
+    {"FARShipPayEdit", {}, {{"PAYAMT", "300|200"}, {"CASHIN", "300|200"}}, {}, {}, addAPayment, aShipment},
+    {"FApPayEdit", {}, {{"PAYAMT", "300|200"}, {"CASHOUT", "300|200"}}, {}, {}, addAPayment, aReceipt},
+    {"FAcInvoEdit",
+     {{"CUSTNO", "C1"}},
+     {{"INVOITEMNAME", "螺栓|墊片"}, {"INVOQTY", "2|3"}, {"INVOPRICE", "10|20"}},
+     {"TX"},
+     {},
+     fillTheFirstBlankInvoice},
+    {"FSaItemEdit", {}, {}, {}, {"ITTHISQTY"}},
     {"FACAccMEdit", {}, {}, {}},
     {"FPcPcNameEdit", {}, {}, {}},
     {"FAcPropEdit",
@@ -53,6 +79,66 @@ const Document documents[] = {
     {"FSaRepairEdit", {{"CUSTNO", "C1"}}, {}, {}},
     {"FACTvLegEdit", {}, {{"ACCNO", "1101|1102"}, {"DBAMT", "5|"}, {"CRAMT", "|5"}}, {}},
 };
+
+void startWithAdd(Typing&, FormDriver& form) {
+    form.press("BtnAdd");
+}
+
+class Typing : public TradingTest {
+protected:
+    void typeEveryDocument(Qt::Key key);
+
+    /// A goods document of one line, put straight into the database: its number's two letters give its type.
+    void goodsDocument(const QString& number, const QString& partner, Currency amount);
+
+private:
+    friend void aShipment(Typing&);
+    friend void aReceipt(Typing&);
+    friend void fillTheFirstBlankInvoice(Typing&, FormDriver&);
+
+    void typeDocument(const Document& document, Qt::Key key);
+    QString typeInto(Input& input, const Document& document, int step);
+    int seed_ = 0;
+    void typeLines(FormDriver& form, Grid& grid, const Document& document, Qt::Key key);
+};
+
+void Typing::goodsDocument(const QString& number, const QString& partner, Currency amount) {
+    execute("insert into jpkshipm (shipno, shiptype, custno, shipdt, arym, io, ttlntaramt, taxamt, cutamt4)"
+            " values (?, ?, ?, '2024-02-10', 202402, 1, ?, 0, 0)",
+            {number, number.left(2), partner, amount});
+    execute("insert into jpkshipd (shipsno, shipno, itemno, wkdesc1, io, lotno, shipqty, shipunit, shipprice)"
+            " values (gen_id(mis_sno, 1), ?, 'BOLT', '六角螺栓', 1, 'ITQTY', 10, 'PCS', ?)",
+            {number, amount / 10});
+}
+
+void aShipment(Typing& test) {
+    test.goodsDocument("OD" + QString::number(test.seed_), "C1", 1000);
+}
+
+void aReceipt(Typing& test) {
+    test.goodsDocument("PI" + QString::number(test.seed_), "S1", 1000);
+}
+
+/// The list shows the unpaid document; the clerk adds a payment to it with 新增明細.
+void addAPayment(Typing&, FormDriver& form) {
+    form.press("BtnAdd1");
+}
+
+/// A settlement is made from the receipts that wait for one.
+void settleTheReceipts(Typing&, FormDriver& form) {
+    form.showPage("TabSheet1").press("btnQy").press("BtnAll2ApRec");
+}
+
+/// An invoice is typed onto the first blank one of a book, which the clerk enters first.
+void fillTheFirstBlankInvoice(Typing& test, FormDriver& form) {
+    test.boxes.expect("新增號碼如右方所示")
+        .yes("確定將右方產生的發票紀錄寫入資料庫？")
+        .expect("寫入資料庫完成");
+    form.enter({{"dt31", "2024/3/1"}, {"EdInvo_CHR", "AB"}, {"EdInvo_NUM", "00000050"}, {"SpNumInvo", 2}})
+        .press("BtnExpNewInvoRec")
+        .press("BtnSaveNewInvoRec")
+        .press("BtnGoToFirstBlank");
+}
 
 /// The control that a widget is part of.
 ControlBase* controlOf(QWidget* widget) {
@@ -86,17 +172,6 @@ bool onRecord(QWidget& widget, const Form& form, const Page& record) {
     return form.isAncestorOf(&widget);
 }
 
-class Typing : public TradingTest {
-protected:
-    void typeEveryDocument(Qt::Key key);
-
-private:
-    void typeDocument(const Document& document, Qt::Key key);
-    QString typeInto(Input& input, const Document& document, int step);
-    int seed_ = 0;
-    void typeLines(Grid& grid, const Document& document, Qt::Key key);
-};
-
 /// What the clerk types into a box, by the kind of box and of its field; empty when the box is passed over.
 QString Typing::typeInto(Input& input, const Document& document, int step) {
     const QString name = input.fieldName().toUpper();
@@ -116,10 +191,12 @@ QString Typing::typeInto(Input& input, const Document& document, int step) {
     return text;
 }
 
-void Typing::typeLines(Grid& grid, const Document& document, Qt::Key key) {
+void Typing::typeLines(FormDriver& form, Grid& grid, const Document& document, Qt::Key key) {
     DataSet& lines = *grid.dataSet();
     QStringList cells;
     for (int line = 0; line < 2; ++line) {
+        if (line > 0 && !grid.addsRows)
+            form.press("BtnAdd1"); // a grid that adds no line of itself
         const int row = lines.recordCount() == 0 ? 0 : lines.rowIndex();
         for (int step = 0; step < 30 && QApplication::focusWidget() == &grid; ++step) {
             const Field* cell = grid.selectedField();
@@ -141,10 +218,12 @@ void Typing::typeDocument(const Document& document, Qt::Key key) {
         return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
     };
     const int failuresBefore = failures();
+    if (document.prepare)
+        document.prepare(*this);
     FormDriver driver = openHidden(document.form);
     Form& form = driver.as<Form>();
     form.activateWindow();
-    driver.press("BtnAdd");
+    (document.start ? document.start : startWithAdd)(*this, driver);
     DataSet& header = form.get<DataSet>("qMain");
     auto& record = form.get<Page>("Ts1");
     Grid* linesGrid = nullptr;
@@ -163,7 +242,7 @@ void Typing::typeDocument(const Document& document, Qt::Key key) {
         ControlBase* control = controlOf(focused);
         if (linesGrid && control == linesGrid && !linesTyped) {
             linesTyped = true;
-            typeLines(*linesGrid, document, key);
+            typeLines(driver, *linesGrid, document, key);
             continue;
         }
         auto* input = dynamic_cast<Input*>(control);
@@ -192,6 +271,9 @@ void Typing::typeDocument(const Document& document, Qt::Key key) {
         EXPECT_TRUE(landed) << "typed " << text.toStdString() << " into " << field.name().toStdString()
                             << ", which holds " << field.text().toStdString();
     }
+    for (const QString& name : document.passedOver)
+        EXPECT_EQ(path.contains(name), key == Qt::Key_Tab)
+            << name.toStdString() << (key == Qt::Key_Tab ? " is not reached by Tab" : " is reached by Enter");
     EXPECT_TRUE(linesTyped) << "the lines were never reached: " << path.join(", ").toStdString();
     // Nothing typed later went into a box that had had its value.
     for (const auto& [name, text] : typed)
@@ -277,6 +359,31 @@ TEST_F(Typing, AFormOpensWithTheFocusInABox) {
         EXPECT_TRUE(takesEntry(*focused)) << describe(focused).toStdString();
         driver.close();
     }
+}
+
+// The clerk who goes to the first blank invoice, or who is handed a shipment made from an order, types on
+// into that document: the focus is in a box of its record, not on the search box.
+TEST_F(Typing, AfterGoingToADocumentTheFocusIsInItsRecord) {
+    const auto focusIsInTheRecordOf = [](FormDriver& driver) {
+        auto& form = driver.as<Form>();
+        QWidget* focused = QApplication::focusWidget();
+        auto* input = dynamic_cast<Input*>(controlOf(focused));
+        return focused && form.get<Page>("Ts1").isAncestorOf(focused) && input &&
+               input->dataSet() == &form.get<DataSet>("qMain") && input->editable();
+    };
+    FormDriver invoices = openHidden("FAcInvoEdit");
+    invoices.as<Form>().activateWindow();
+    fillTheFirstBlankInvoice(*this, invoices);
+    EXPECT_TRUE(focusIsInTheRecordOf(invoices)) << describe(QApplication::focusWidget()).toStdString();
+    invoices.close();
+
+    const Record order({"CUSTNO", "ORDERNO"}, {"C1", "SO1"});
+    const Records lines{
+        Record({"ITEMNO", "ORDQTY", "ORDPRICE", "ORDUNIT", "ODP4"}, {"BOLT", 2, 25, "PCS", ""})};
+    mainWindow().open<GoodsDocumentTarget>("FPkItShip").AddFromOrder(order, lines);
+    FormDriver shipment = form("FPkItShip");
+    EXPECT_TRUE(focusIsInTheRecordOf(shipment)) << describe(QApplication::focusWidget()).toStdString();
+    cancel(shipment);
 }
 
 } // namespace
