@@ -1,6 +1,8 @@
 #include "foundation/session.h"
 
+#include "foundation/routines/queries.h"
 #include "foundation/workstation.h"
+#include "platform/core/number_format.h"
 #include "platform/core/program_folder.h"
 
 namespace zumis {
@@ -14,6 +16,7 @@ Session::Session() : gsExeDir(programFolder()) {
     gqShared.setName("qtemp");
     loadWorkstationConfig();
     living = this;
+    setNamedMasks([](const QString& name) { return living ? gfNamedNumFormat(name) : QString(); });
 }
 
 Session::~Session() {

@@ -9,7 +9,8 @@ namespace zumis {
 
 /// Number masks that many designs share.
 namespace mask {
-inline const QString amount = "#,##0.##";
+/// Money: the company's amount format, named so that it is looked up where it is shown.
+inline const QString amount = "gsIssuAmtFormat";
 inline const QString whole = "#,##0";
 inline const QString number = "#,##0.####";
 } // namespace mask

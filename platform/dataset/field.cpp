@@ -66,7 +66,10 @@ QString Field::displayText() const {
         return isEmpty() ? "" : "********";
     if (onGetText)
         return onGetText(*this);
-    if (isNull() || type() == FieldType::Blob)
+    // A number that is null on a row reads as 0, and so it shows as 0: a new row looks the same before and
+    // after it is stored and read back with its column defaults. Without a row nothing is shown.
+    const bool onRow = dataSet().active() && !dataSet().isEmpty();
+    if ((isNull() && !(isNumeric() && onRow)) || type() == FieldType::Blob)
         return {};
     if (isNumeric())
         return type() == FieldType::Real ? formatReal(displayFormat, real())
