@@ -1,8 +1,6 @@
 #include "foundation/session.h"
 
-#include "foundation/routines/queries.h"
 #include "foundation/workstation.h"
-#include "platform/core/number_format.h"
 #include "platform/core/program_folder.h"
 
 namespace zumis {
@@ -16,7 +14,6 @@ Session::Session() : gsExeDir(programFolder()) {
     gqShared.setName("qtemp");
     loadWorkstationConfig();
     living = this;
-    setNamedMasks([](const QString& name) { return living ? gfNamedNumFormat(name) : QString(); });
 }
 
 Session::~Session() {

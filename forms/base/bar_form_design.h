@@ -9,8 +9,8 @@ namespace zumis {
 
 /// Number masks that many designs share.
 namespace mask {
-/// Money: the company's amount format, named so that it is looked up where it is shown.
-inline const QString amount = "gsIssuAmtFormat";
+/// Money, wherever it is shown: boxes, totals and grid columns alike.
+inline const QString amount = "#,##0.##";
 inline const QString whole = "#,##0";
 inline const QString number = "#,##0.####";
 } // namespace mask

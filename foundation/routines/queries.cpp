@@ -1,6 +1,5 @@
 #include "foundation/routines/queries.h"
 
-#include "foundation/data/setting_keys.h"
 #include "foundation/routines/calendar.h"
 #include "foundation/routines/messages.h"
 #include "foundation/routines/texts.h"
@@ -158,29 +157,16 @@ void gpSetFieldAllRows(Field& field, const Value& value, bool overwrite) {
     });
 }
 
-QString gfNamedNumFormat(const QString& keyword) {
+void gpSetNumFormat(Field& field) {
     static const std::pair<const char*, QString Settings::*> keywords[] = {
         {"gsshipqtyformat", &Settings::gsShipqtyformat},     {"gsissuqtyformat", &Settings::gsIssuQtyformat},
         {"gsIssuPriceFormat", &Settings::gsIssuPriceFormat}, {"gsIssuAmtFormat", &Settings::gsIssuAmtFormat},
         {"gsShippriceformat", &Settings::gsShippriceformat}, {"gsMaQtyFormat", &Settings::gsMaQtyFormat}};
-    if (!keyword.startsWith("gs", Qt::CaseInsensitive))
-        return {};
-    for (const auto& [name, setting] : keywords)
-        if (keyword.compare(name, Qt::CaseInsensitive) == 0) {
-            if (const QString& format = session().*setting; !format.isEmpty())
-                return format;
-            // Not loaded at this login: the key's own default, so that the kind still shows in one format.
-            for (const auto& [group, keys] : setting_keys::otherGroups)
-                for (const SettingKey& key : keys)
-                    if (keyword.compare(key.key, Qt::CaseInsensitive) == 0)
-                        return key.otherwise;
-        }
-    return {};
-}
-
-void gpSetNumFormat(Field& field) {
-    if (const QString format = gfNamedNumFormat(field.displayFormat); !format.isEmpty())
-        field.displayFormat = format;
+    if (!field.displayFormat.startsWith("gs", Qt::CaseInsensitive))
+        return;
+    for (const auto& [keyword, setting] : keywords)
+        if (field.displayFormat.compare(keyword, Qt::CaseInsensitive) == 0)
+            field.displayFormat = session().*setting;
 }
 
 void gpLoadMemTable(MemTable& table, bool reset, DataSet* source) {

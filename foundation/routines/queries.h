@@ -56,9 +56,6 @@ void gpSetFieldAllRows(Field& field, const Value& value, bool overwrite);
 
 /// Replaces a display format that names one of the six format settings by that setting.
 void gpSetNumFormat(Field& field);
-/// The company's format that one of those keywords names, or the setting's default while the session has
-/// none; empty for any other text.
-QString gfNamedNumFormat(const QString& keyword);
 /// Opens the table, emptied when `reset`, and appends the source's rows with its labels and formats.
 void gpLoadMemTable(MemTable& table, bool reset, DataSet* source = nullptr);
 void gpCopyFieldLabels(DataSet& source, DataSet& target);

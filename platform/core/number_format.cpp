@@ -64,34 +64,16 @@ QString format(const QString& mask, bool negative, bool zero, Magnitude magnitud
     return (minus ? "-" : "") + fill(section, magnitude);
 }
 
-std::function<QString(const QString&)>& namedMasks() {
-    static std::function<QString(const QString&)> lookUp;
-    return lookUp;
-}
-
 } // namespace
 
-void setNamedMasks(std::function<QString(const QString&)> lookUp) {
-    namedMasks() = std::move(lookUp);
-}
-
-QString resolvedMask(const QString& mask) {
-    if (mask.isEmpty() || !namedMasks())
-        return mask;
-    const QString named = namedMasks()(mask);
-    return named.isEmpty() ? mask : named;
-}
-
-QString formatNumber(const QString& designed, Currency value) {
-    const QString mask = resolvedMask(designed);
+QString formatNumber(const QString& mask, Currency value) {
     if (mask.isEmpty())
         return value.toString();
     return format(mask, value < 0, value == 0,
                   [&](int decimals) { return value.abs().rounded(decimals).toString(); });
 }
 
-QString formatReal(const QString& designed, double value) {
-    const QString mask = resolvedMask(designed);
+QString formatReal(const QString& mask, double value) {
     if (mask.isEmpty())
         return QString::number(value, 'g', 15);
     return format(mask, value < 0, value == 0,

@@ -66,10 +66,10 @@ QString Field::displayText() const {
         return isEmpty() ? "" : "********";
     if (onGetText)
         return onGetText(*this);
-    // A number that is null on a row reads as 0, and so it shows as 0: a new row looks the same before and
-    // after it is stored and read back with its column defaults. Without a row nothing is shown.
-    const bool onRow = dataSet().active() && !dataSet().isEmpty();
-    if ((isNull() && !(isNumeric() && onRow)) || type() == FieldType::Blob)
+    // A number not yet given on a new record reads as 0, and is stored so: it shows so while it is typed,
+    // as it will once it is saved and read back.
+    const bool typedAsZero = isNumeric() && dataSet().state() == DataSet::State::Insert;
+    if ((isNull() && !typedAsZero) || type() == FieldType::Blob)
         return {};
     if (isNumeric())
         return type() == FieldType::Real ? formatReal(displayFormat, real())

@@ -42,9 +42,6 @@ struct AmountCase {
 
 class AmountDisplay : public TradingTest, public testing::WithParamInterface<AmountCase> {
 protected:
-    // Three decimals, so that nothing shows it by chance.
-    AmountDisplay() { session().gsIssuAmtFormat = "#,##0.000"; }
-
     FormDriver shipment(const QString& terms = "批次外加") {
         auto ship = open("銷貨出貨單作業").press("BtnAdd").enter({{"CUSTNO", "C1"}, {"TERMS", terms}});
         return ship.addLine({{"ITEMNO", "BOLT"}, {"SHIPQTY", 1234}, {"SHIPPRICE", 12.5}})
@@ -85,8 +82,12 @@ protected:
     }
 };
 
-// Every amount shows in the company's amount format, and the same after Save as before it: a total that
-// is 0 on the new record is 0 once it is stored and read back.
+/// The one way money shows: thousands grouped, at most two decimals and no trailing zero, so that 1,890 never
+/// stands beside 1,890.00 or 8333.
+const char* const amountShown = ".*=-?[0-9]{1,3}(,[0-9]{3})*(\\.[0-9]?[1-9])?";
+
+// Every amount shows in the one format, and the same after Save as before it: a total that is 0 on the new
+// record is 0 once it is stored and read back.
 TEST_P(AmountDisplay, ShowEveryAmountInTheCompanysFormatBeforeAndAfterSave) {
     const AmountCase& form = GetParam();
     auto filledForm = filled(form.name);
@@ -95,10 +96,10 @@ TEST_P(AmountDisplay, ShowEveryAmountInTheCompanysFormatBeforeAndAfterSave) {
     filledForm.picture(QString("amounts-%1-after").arg(form.name));
     ASSERT_THAT(before, Not(IsEmpty()));
     for (const QString& shown : before)
-        EXPECT_THAT(shown.toStdString(), MatchesRegex(".*=-?[0-9]{1,3}(,[0-9]{3})*\\.[0-9]{3}")) << form.name;
+        EXPECT_THAT(shown.toStdString(), MatchesRegex(amountShown)) << form.name;
     const QStringList after = shownAmounts(filledForm, form.amounts);
     for (const QString& shown : after)
-        EXPECT_THAT(shown.toStdString(), MatchesRegex(".*=-?[0-9]{1,3}(,[0-9]{3})*\\.[0-9]{3}")) << form.name;
+        EXPECT_THAT(shown.toStdString(), MatchesRegex(amountShown)) << form.name;
     if (!form.summedOnSave) {
         EXPECT_EQ(after, before) << form.name;
     }
