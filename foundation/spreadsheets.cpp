@@ -44,8 +44,9 @@ void letUserDropColumns(ExportedColumns& columns) {
     std::erase_if(columns, [&](const auto& column) { return !kept->contains('[' + column.title + ']'); });
 }
 
+// A null number stays blank in a file, where 0 would be a figure that nobody entered.
 QString exportedText(const Field& field) {
-    return field.secret ? QString() : field.displayText();
+    return field.secret || field.isNull() ? QString() : field.displayText();
 }
 
 /// The field's display format in the spreadsheets' words, where the minute is "mm" after the hour.

@@ -9,6 +9,7 @@ namespace zumis {
 
 /// Number masks that many designs share.
 namespace mask {
+/// Money, wherever it is shown: boxes, totals and grid columns alike.
 inline const QString amount = "#,##0.##";
 inline const QString whole = "#,##0";
 inline const QString number = "#,##0.####";

@@ -66,7 +66,10 @@ QString Field::displayText() const {
         return isEmpty() ? "" : "********";
     if (onGetText)
         return onGetText(*this);
-    if (isNull() || type() == FieldType::Blob)
+    // A number not yet given on a new record reads as 0, and is stored so: it shows so while it is typed,
+    // as it will once it is saved and read back.
+    const bool typedAsZero = isNumeric() && dataSet().state() == DataSet::State::Insert;
+    if ((isNull() && !typedAsZero) || type() == FieldType::Blob)
         return {};
     if (isNumeric())
         return type() == FieldType::Real ? formatReal(displayFormat, real())

@@ -8,7 +8,7 @@ BundleDesign::BundleDesign(EditFormDesign& form, const PaymentMeans& means, Word
     : form(form), means(means), words(std::move(words)) {
     form.qMain.tag = 1000;
     form.qDtl.tag = 1;
-    form.qMain.calculated("SUMTTL", FieldType::Number, "應" + means.verb + "總計", mask::whole);
+    form.qMain.calculated("SUMTTL", FieldType::Number, "應" + means.verb + "總計", mask::amount);
     form.qMain.declare("AR_PK", {}, "0");
     for (const char* amount : {"SALESAMT", "ARAMT", "TAX", "INVOAMT", "TTLPAY", "TTLDISCOUNT"})
         form.qMain.declare(amount, {}, mask::amount);
@@ -19,7 +19,7 @@ BundleDesign::BundleDesign(EditFormDesign& form, const PaymentMeans& means, Word
 Item BundleDesign::adjustments() const {
     const Bound main(form, form.qMain);
     const auto amount = [&](const QString& field) -> Edit& {
-        form.qMain.declare(field, {}, "#,###.##");
+        form.qMain.declare(field, {}, mask::amount);
         return main.edit(field).chars(13);
     };
     const auto line = [&](const QString& n) {

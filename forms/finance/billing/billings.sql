@@ -1,15 +1,15 @@
 -- Customer billings, with what has been paid on each and on the customer's earlier ones.
 select ar.*, cu.custnames, cu.custname, cu.custadd, cu.custcontact, cu.custtel1, cu.custfax1, cu.custid,
        cu.mtradt, cu.custpay, cu.invotype,
-       (select sum(pd.payamt) from jpkshippayd pd
-         where pd.shipno = '[ARAPP]' || ar.ar_pk and pd.paytype = '銷貨收款') as ttlpay,
-       (select sum(pd.checkamt + pd.cashin - pd.payamt) from jpkshippayd pd
-         where pd.shipno = '[ARAPP]' || ar.ar_pk and pd.paytype = '銷貨收款') as ttldiscount,
-       (select sum(b.aramt + b.tax) from jarhism b
-         where b.custno = ar.custno and b.s_arym = -10 and b.ar_pk + 0 < ar.ar_pk) as selaramt,
-       (select sum(pd.payamt) from jarhism b left join jpkshippayd pd on pd.shipno = '[ARAPP]' || b.ar_pk
+       coalesce((select sum(pd.payamt) from jpkshippayd pd
+         where pd.shipno = '[ARAPP]' || ar.ar_pk and pd.paytype = '銷貨收款'), 0) as ttlpay,
+       coalesce((select sum(pd.checkamt + pd.cashin - pd.payamt) from jpkshippayd pd
+         where pd.shipno = '[ARAPP]' || ar.ar_pk and pd.paytype = '銷貨收款'), 0) as ttldiscount,
+       coalesce((select sum(b.aramt + b.tax) from jarhism b
+         where b.custno = ar.custno and b.s_arym = -10 and b.ar_pk + 0 < ar.ar_pk), 0) as selaramt,
+       coalesce((select sum(pd.payamt) from jarhism b left join jpkshippayd pd on pd.shipno = '[ARAPP]' || b.ar_pk
          where b.custno = ar.custno and b.s_arym = -10 and b.ar_pk + 0 < ar.ar_pk
-           and pd.paytype = '銷貨收款') as ttlselpay,
+           and pd.paytype = '銷貨收款'), 0) as ttlselpay,
        (select max(lm.legdt) from jaclegd ld left join jaclegm lm on lm.legno = ld.legno
          where ld.fmiono = 'SHIPAPP:' || ar.custno and ld.fmiopk = ar.ar_pk) as legdt
   from jarhism ar

@@ -36,7 +36,7 @@ void InvoiceDesign::designFields() {
     invoice.declare("AMT", {}, mask::amount);
     invoice.declare("TX", {}, mask::amount);
     invoice.declare("MAXDT").readOnly = true; // stays null in an unused book
-    invoice.calculated("mttl", Number, "本單合計", mask::whole);
+    invoice.calculated("mttl", Number, "本單合計", mask::amount);
     invoice.calculated("rpState", Text, "類別");
     invoice.calculated("StrTwTTl", Text, "合計大寫");
     invoice.calculated("tw_date", Text, "民國日期");
@@ -168,8 +168,8 @@ InvoiceBookDesign::InvoiceBookDesign(EditFormDesign& form, InvoiceDesign& shared
     MtmnInvo.define({{"invodt", Date, 0, "日期"},
                      {"no_s", Text, 20, "號碼起"},
                      {"NO_E", Text, 20, "迄"},
-                     {"INVOAMT", Integer, 0, "發票總金額", mask::whole},
-                     {"TAXAMT", Integer, 0, "稅額", mask::whole},
+                     {"INVOAMT", Integer, 0, "發票總金額", mask::amount},
+                     {"TAXAMT", Integer, 0, "稅額", mask::amount},
                      {"disNORmk", Text, 250, "作廢號碼"}});
     Grid& grid = form.add<Grid>("DBGMnInvo", MtmnInvo).hinted("發票申報紀錄");
     TabMnRp.setContent(grid.design({{"invodt", "", 11},

@@ -27,7 +27,7 @@ void designDocumentLines(Grid& grid) {
                  {"SHIPQTY", "數量", 9, mask::number},
                  {"SHIPUNIT", "單位", 5},
                  {"SHIPPRICE", "單價", 9, mask::number},
-                 {"AMT", "金額", 11, mask::whole},
+                 {"AMT", "金額", 11, mask::amount},
                  {"SHIPKG", "重量", 8, "#,###.####"},
                  {"KGPRICE", "重量單價", 9, "#,###.####"},
                  {"V17", "台斤.兩", 8, "#,###.####"},

@@ -13,7 +13,7 @@ GoodsDesign::GoodsDesign(EditFormDesign& form, Words wording)
     form.qDtl.tag = 1;
     form.QQ1.tag = -1;
     form.qMain.calculated("custym", FieldType::Integer);
-    form.qMain.calculated("amtandtax", FieldType::Integer, "總計", mask::whole);
+    form.qMain.calculated("amtandtax", FieldType::Integer, "總計", mask::amount);
     form.qMain.declare("TTLNTARAMT", "金額", mask::amount);
     form.qMain.declare("TAXAMT", "稅額", mask::amount);
     form.qMain.declare("LEGDT", "傳票日").readOnly = true;

@@ -48,7 +48,7 @@ void SalesOrderDesign::designLines(Grid& grid) {
                  {"WKDESC2", "長規格", 20},
                  {"PICTNO", "圖號", 10},
                  {"ODP4", "業務單價", 9, mask::number},
-                 {"forsalesamt", "業務金額", 10, mask::whole},
+                 {"forsalesamt", "業務金額", 10, mask::amount},
                  {"amt_ntd", "台幣金額", 11, mask::amount}});
 }
 
