@@ -67,7 +67,7 @@ void rewriteRows(MemTable& table, const std::function<bool()>& keep) {
 
 void TFAcDm::CalcTriBln_M(MemTable& table, const QString& book, QDate from, QDate to) {
     const QString period = checkedPeriod(from, to);
-    const SumsByKey sums = readSums("finance/ledger/account_sums.sql", {from, to, book}, 1);
+    const SumsByKey sums = readSums("finance/ledger/account_sums.sql", {from, book, to}, 1);
     rewriteRows(table, [&] {
         table["PERIOD"] = period;
         if (const QString account = table["ACCNO"].text(); !account.contains(u'Z') && !account.contains(u'C'))

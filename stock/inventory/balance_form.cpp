@@ -86,14 +86,15 @@ void TFInItemBln::loadBalances(const Search& search) {
     QItems.close();
 
     Query& sums = QItIoD_D;
-    sums.openWith({search.to.addDays(1), noDate});
+    // What is lent out counts only within the period, so it is not read here.
+    sums.openWith({search.to.addDays(1), noDate, 0});
     FDmPuB().ShowSqlInMemo("0)Open QItIoD_D ", sums, &MMSQL);
     sums.forEach([&] {
         if (sums["TT"].integer() != LentOut)
             balances.add(sums["ITEMNO"].text(), "IOqty_E_Now", sums["IOQTY"].num());
     });
 
-    sums.openWith({search.from, search.to});
+    sums.openWith({search.from, search.to, 1});
     FDmPuB().ShowSqlInMemo("1)Open QItIoD_D ", sums, &MMSQL);
     sums.forEach([&] {
         const auto [column, sign] = columnOfKind[sums["TT"].integer()];

@@ -1,4 +1,5 @@
--- What moved in a range of days, by kind and item; positive is into stock. What is lent out has no dates.
+-- What moved in a range of days, by kind and item; positive is into stock. What is lent out has no dates, and is
+-- read only when :lentout is 1.
 select tt, decode(tt, 0, '入貨', 1, '出貨', 2, '調整', 3, '領料', '借出') as iotp, itemno, sum(ioqty) as ioqty
   from (select iif(sm.shiptype = 'OD', 1, 0) as tt, sd.itemno, -sd.shipqty * sd.io as ioqty
           from jpkshipm sm
@@ -19,9 +20,10 @@ select tt, decode(tt, 0, '入貨', 1, '出貨', 2, '調整', 3, '領料', '借�
                  or exists (select 1 from jpkshipm sm where sm.shipno = io.wkissuno and sm.shiptype = 'SU'))
              or io.iotype = 'W' and exists (select 1 from jpcwkm wk where wk.wkno = io.wkno))
         union all
+        -- Only when :lentout is 1. The one-row table comes first, so that otherwise no document is read.
         select 4, sd.itemno, sd.shipqty
-          from jpkshipm sm
-          join jpkshipd sd on sd.shipno = sm.shipno
-         where sm.shiptype = 'OT' and sm.eta = date '8888-08-08')
+          from (select 1 as wanted from rdb$database where :lentout = 1) asked
+          join jpkshipm sm on sm.shiptype = 'OT' and sm.eta = date '8888-08-08'
+          join jpkshipd sd on sd.shipno = sm.shipno)
  group by tt, itemno
  order by tt, itemno
