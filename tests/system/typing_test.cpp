@@ -348,15 +348,29 @@ TEST_F(Typing, ArrowsChooseInARadioGroup) {
     driver.press("BtnCnl");
 }
 
-// A form opens with the focus in a box or a grid that takes what is typed, not on a button.
+// A form opens, and Add leaves it, with the focus in a box or a grid that takes what is typed: not on a
+// button, and not on the bar's report chooser, where typing would change the report.
 TEST_F(Typing, AFormOpensWithTheFocusInABox) {
-    for (const char* name : {"FMisConstEdit", "FARShipPayEdit", "FApPayEdit", "FAcInvoEdit"}) {
-        SCOPED_TRACE(name);
-        FormDriver driver = openHidden(name);
+    const auto expectFocusInABox = [](FormDriver& driver) {
         QApplication::processEvents();
         QWidget* focused = QApplication::focusWidget();
         ASSERT_TRUE(focused && driver.as<Form>().isAncestorOf(focused));
         EXPECT_TRUE(takesEntry(*focused)) << describe(focused).toStdString();
+        EXPECT_FALSE(driver.get<Panel>("PnA").isAncestorOf(focused)) << describe(focused).toStdString();
+    };
+    for (const char* name :
+         {"FMisConstEdit", "FARShipPayEdit", "FApPayEdit", "FAcInvoEdit", "FSaItOrdEdit"}) {
+        SCOPED_TRACE(name);
+        FormDriver driver = openHidden(name);
+        driver.as<Form>().activateWindow();
+        expectFocusInABox(driver);
+        if (driver.offers("BtnAdd")) {
+            SCOPED_TRACE("after Add");
+            driver.press("BtnAdd");
+            expectFocusInABox(driver);
+            boxes.yes("取消");
+            driver.press("BtnCnl");
+        }
         driver.close();
     }
 }
