@@ -400,5 +400,21 @@ TEST_F(Typing, AfterGoingToADocumentTheFocusIsInItsRecord) {
     cancel(shipment);
 }
 
+// A button's Alt key presses it at once, from whichever box has the focus: what the clerk types next goes
+// where the button put the focus, not into the box the clerk was in.
+TEST_F(Typing, AButtonsAltKeyPressesItFromABox) {
+    auto order =
+        open("訂單(報價)作業").press("BtnAdd").enter({{"CUSTNO", "C1"}}).addLine({{"ITEMNO", "BOLT"}});
+    order.press("BtnSav");
+    order.as<Form>().activateWindow();
+    const QString customerOrder = order["CUSTPO"].text();
+    order.focus("CUSTPO");
+    pressKey(Qt::Key_Z, Qt::AltModifier); // 新增明細
+    typeKeys("NUT\n");
+    EXPECT_EQ(order.rows("qDtl", "ITEMNO"), QStringList({"BOLT", "NUT"}));
+    EXPECT_EQ(order["CUSTPO"].text(), customerOrder);
+    cancel(order);
+}
+
 } // namespace
 } // namespace zumis::test
