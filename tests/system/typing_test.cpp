@@ -416,5 +416,55 @@ TEST_F(Typing, AButtonsAltKeyPressesItFromABox) {
     cancel(order);
 }
 
+// From a saved order the clerk reaches its hand-over page by keys alone: F6 leaves the lines grid, with
+// what was typed in its cell taken in, Tab goes on to the page control below, Ctrl+PgDn turns its pages,
+// and Enter presses 轉出貨單.
+TEST_F(Typing, FromTheLinesTheKeysReachTheHandOverPage) {
+    auto order =
+        open("訂單(報價)作業").press("BtnAdd").enter({{"CUSTNO", "C1"}}).addLine({{"ITEMNO", "BOLT"}});
+    order.press("BtnSav");
+    order.as<Form>().activateWindow();
+    auto& grid = order.get<Grid>("DBGDtl");
+    auto& lower = order.get<Pages>("PgCtlMain");
+    auto& handOver = order.get<Button>("btnSendToShip");
+    const auto focused = [] { return QApplication::focusWidget(); };
+
+    // Ctrl+PgDn is the grid's no more than any box's: from a cell being typed it turns the record's pages.
+    order.focusCell("ORDQTY");
+    typeKeys("4");
+    pressKey(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(order.get<Pages>("PgCtl").currentIndex(), 1);
+    EXPECT_EQ(order.set("qDtl")["ORDQTY"].num(), 4);
+    pressKey(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(order.get<Pages>("PgCtl").currentIndex(), 0);
+    order.press("BtnSav");
+
+    order.focusCell("ORDQTY");
+    typeKeys("5");
+    pressKey(Qt::Key_F6);
+    EXPECT_NE(focused(), &grid);
+    EXPECT_EQ(order.set("qDtl")["ORDQTY"].num(), 5);
+    EXPECT_EQ(order.set("qDtl").recordCount(), 1);
+    order.focusCell("ORDQTY");
+    pressKey(Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_NE(focused(), &grid) << "Shift+F6 leaves backwards";
+    order.focusCell("ORDQTY");
+    pressKey(Qt::Key_F6);
+    order.press("BtnSav");
+    for (int step = 0; step < 10 && !lower.isAncestorOf(focused()); ++step)
+        pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(lower.isAncestorOf(focused())) << describe(focused()).toStdString();
+    for (int step = 0; step < lower.count() && !handOver.isVisible(); ++step)
+        pressKey(Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_TRUE(handOver.isVisible());
+    for (int step = 0; step < 10 && focused() != &handOver; ++step)
+        pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), &handOver);
+    pressKey(Qt::Key_Return);
+    FormDriver shipment = form("FPkItShip");
+    EXPECT_EQ(shipment.rows("qDtl", "ITEMNO,SHIPQTY"), QStringList("BOLT|5"));
+    cancel(shipment);
+}
+
 } // namespace
 } // namespace zumis::test
