@@ -120,9 +120,20 @@ bool moveToNextInput(QWidget& from, bool forward) {
 }
 
 bool turnPage(QWidget& from, bool forward) {
+    QWidget* const window = windowOf(from);
     Pages* pages = nullptr;
-    for (QWidget* part = &from; part && !pages; part = part->parentWidget())
+    for (QWidget* part = &from; part && part != window && !pages; part = part->parentWidget())
         pages = dynamic_cast<Pages*>(part);
+    // From the window's bar, the window's own pages: the page control that no page holds.
+    const auto outermost = [window](Pages* candidate) {
+        for (QWidget* part = candidate->parentWidget(); part && part != window; part = part->parentWidget())
+            if (dynamic_cast<Page*>(part))
+                return false;
+        return candidate->isVisible();
+    };
+    for (Pages* candidate : window->findChildren<Pages*>())
+        if (!pages && outermost(candidate))
+            pages = candidate;
     if (!pages || pages->count() < 2)
         return false;
     int index = pages->currentIndex();
@@ -135,7 +146,6 @@ bool turnPage(QWidget& from, bool forward) {
         return false;
     pages->setCurrentIndex(index);
     Page& page = pages->page(index);
-    QWidget* const window = windowOf(from);
     for (QWidget* next = window->nextInFocusChain(); next && next != window; next = next->nextInFocusChain())
         if (page.isAncestorOf(next) && takesEntry(*next) && next->isVisible()) {
             focusForEntry(*next);

@@ -21,7 +21,8 @@ bool takesEntry(QWidget& widget);
 bool moveToNextInput(QWidget& from, bool forward = true);
 
 /// Turns the page control that holds `from` to its next (or previous) page that is shown, and puts the focus
-/// into the first box there that takes entry. False when `from` is on no page control.
+/// into the first box there that takes entry. From a control on no page, as the window's button bar, the
+/// window's outermost page control is turned. False when there is none.
 bool turnPage(QWidget& from, bool forward);
 
 /// Puts the focus into `widget` as Tab does on arriving, also when it has the focus already: what the box

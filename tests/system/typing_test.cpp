@@ -416,6 +416,23 @@ TEST_F(Typing, AButtonsAltKeyPressesItFromABox) {
     cancel(order);
 }
 
+// Ctrl+PgDn and Ctrl+PgUp turn the form's pages from its button bar too, and are nobody else's: the report
+// chooser keeps its report.
+TEST_F(Typing, TheBarTurnsTheFormsPages) {
+    auto order = open("訂單(報價)作業");
+    order.as<Form>().activateWindow();
+    auto& pages = order.get<Pages>("PgCtl");
+    for (const char* control : {"CBQRD", "btnQy"}) {
+        SCOPED_TRACE(control);
+        order.enter({{"CBQRD", "訂單(報價單)"}}).focus(control);
+        pressKey(Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_EQ(pages.currentIndex(), 1);
+        pressKey(Qt::Key_PageUp, Qt::ControlModifier);
+        EXPECT_EQ(pages.currentIndex(), 0);
+        EXPECT_EQ(order.get<Combo>("CBQRD").text(), "訂單(報價單)");
+    }
+}
+
 // From a saved order the clerk reaches its hand-over page by keys alone: F6 leaves the lines grid, with
 // what was typed in its cell taken in, Tab goes on to the page control below, Ctrl+PgDn turns its pages,
 // and Enter presses 轉出貨單.
