@@ -14,6 +14,7 @@ BarFormDesign::BarFormDesign(const QString& name, const QString& caption)
     : Form(name, name + u' ' + caption) {
     CBQRD.lineEdit()->setPlaceholderText("選擇報表格式");
     CBQRD.setToolTip("報表格式　F1 設計　F3 載入　F4 另存　F5 預覽／直接列印　F7 複製　F8 刪除");
+    CBQRD.besideEntry = true;
 }
 
 } // namespace zumis

@@ -206,7 +206,7 @@ void TFA0::focusFirstInput() {
     for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
         Input* input = inputOf(next);
         if (input && input->dataSet() == &qMain && takesEntry(*next) && next->isVisible())
-            return next->setFocus(Qt::TabFocusReason);
+            return focusForEntry(*next);
     }
 }
 

@@ -1,5 +1,9 @@
 #include "platform/widgets/containers.h"
 
+#include "platform/widgets/entry_order.h"
+
+#include <QApplication>
+
 namespace zumis {
 namespace {
 
@@ -68,7 +72,12 @@ void Page::activate() {
 }
 
 Pages::Pages() {
-    connect(this, &QTabWidget::currentChanged, [this] {
+    connect(this, &QTabWidget::currentChanged, [this](int index) {
+        // The focus that was on the page left behind has gone on to the new one: as on arriving by Tab, what
+        // its box holds is to be replaced by what is typed.
+        if (QWidget* focused = QApplication::focusWidget();
+            focused && QTabWidget::widget(index) && QTabWidget::widget(index)->isAncestorOf(focused))
+            focusForEntry(*focused);
         if (!changedByCode_)
             run(onChange);
     });

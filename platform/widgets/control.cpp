@@ -130,7 +130,8 @@ bool ControlBase::keyPressed(QKeyEvent& key) {
         return true;
     if (turnsPage(key)) {
         PendingInput::takeIn();
-        return turnPage(widget(), key.key() == Qt::Key_PageDown);
+        turnPage(widget(), key.key() == Qt::Key_PageDown);
+        return true; // not a page of a list or a step through a combo box's items
     }
     if (key.key() == Qt::Key_F1 && picksOnF1_) {
         PendingInput::discard();

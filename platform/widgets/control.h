@@ -29,6 +29,9 @@ public:
     /// The default text of a search box, the title of a grid's export, or another convention of the form.
     QString hint;
     Menu* popupMenu = nullptr;
+    /// A control of the window's frame rather than of its work, as the report chooser of the button bar: Tab
+    /// reaches it, but Enter passes it over and a window never starts there.
+    bool besideEntry = false;
 
     Handler onDblClick;
     /// Enter was pressed. Without a handler, Enter in an input moves on to the next one; in a memo,

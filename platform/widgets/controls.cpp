@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QShortcutEvent>
 #include <QToolButton>
 
 namespace zumis {
@@ -55,6 +56,15 @@ void Button::setCaption(const QString& caption) {
 void Button::press() {
     discardsInput ? PendingInput::discard() : PendingInput::takeIn();
     fire(onClick);
+}
+
+// Alt and the caption's letter press the button at once, as a click does. Qt's own way holds it down for a
+// moment first, and the keys typed meanwhile would go to the box the clerk was leaving.
+bool Button::event(QEvent* event) {
+    if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+        return QPushButton::event(event);
+    click();
+    return true;
 }
 
 bool Button::keyPressed(QKeyEvent& key) {

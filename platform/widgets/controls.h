@@ -43,6 +43,9 @@ public:
     /// The text being typed is thrown away instead.
     bool discardsInput = false;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     bool keyPressed(QKeyEvent& key) override;
 

@@ -59,23 +59,24 @@ void bringForward(QWidget& widget, QWidget& window) {
         page->pages().setCurrentWidget(page); // as if the user had chosen it
 }
 
-/// As Tab does on arriving, so that what is typed replaces what the box holds.
-void selectAll(QWidget& widget) {
+} // namespace
+
+void focusForEntry(QWidget& widget, Qt::FocusReason reason) {
+    // Qt selects on arriving by Tab, but not in a box that has the focus already.
     if (auto* line = qobject_cast<QLineEdit*>(&widget))
         line->selectAll();
     else if (auto* combo = qobject_cast<QComboBox*>(&widget); combo && combo->lineEdit())
         combo->lineEdit()->selectAll();
     else if (auto* spin = qobject_cast<QAbstractSpinBox*>(&widget))
         spin->selectAll();
+    widget.setFocus(reason);
 }
-
-} // namespace
 
 bool takesEntry(QWidget& widget) {
     if (!widget.isEnabled() || !(widget.focusPolicy() & Qt::TabFocus))
         return false;
     ControlBase* control = controlOf(&widget);
-    if (!control || control->forbidden())
+    if (!control || control->forbidden() || control->besideEntry)
         return false;
     if (auto* grid = dynamic_cast<Grid*>(control))
         return &widget == grid && !grid->readOnly;
@@ -112,18 +113,27 @@ bool moveToNextInput(QWidget& from, bool forward) {
         if (!scope->isAncestorOf(next) || control == own || !takesEntry(*next) ||
             !canBeShown(*next, *window) || (inRecord && control->onReturn))
             continue;
-        bringForward(*next, *window);
-        if (next->hasFocus())
-            selectAll(*next); // a page that came forward has given it the focus already, without selecting
-        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        bringForward(*next, *window); // a page that comes forward may give it the focus already
+        focusForEntry(*next, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }
 }
 
 bool turnPage(QWidget& from, bool forward) {
+    QWidget* const window = windowOf(from);
     Pages* pages = nullptr;
-    for (QWidget* part = &from; part && !pages; part = part->parentWidget())
+    for (QWidget* part = &from; part && part != window && !pages; part = part->parentWidget())
         pages = dynamic_cast<Pages*>(part);
+    // From the window's bar, the window's own pages: the page control that no page holds.
+    const auto outermost = [window](Pages* candidate) {
+        for (QWidget* part = candidate->parentWidget(); part && part != window; part = part->parentWidget())
+            if (dynamic_cast<Page*>(part))
+                return false;
+        return candidate->isVisible();
+    };
+    for (Pages* candidate : window->findChildren<Pages*>())
+        if (!pages && outermost(candidate))
+            pages = candidate;
     if (!pages || pages->count() < 2)
         return false;
     int index = pages->currentIndex();
@@ -136,10 +146,9 @@ bool turnPage(QWidget& from, bool forward) {
         return false;
     pages->setCurrentIndex(index);
     Page& page = pages->page(index);
-    QWidget* const window = windowOf(from);
     for (QWidget* next = window->nextInFocusChain(); next && next != window; next = next->nextInFocusChain())
         if (page.isAncestorOf(next) && takesEntry(*next) && next->isVisible()) {
-            next->setFocus(Qt::TabFocusReason);
+            focusForEntry(*next);
             return true;
         }
     pages->setFocus(Qt::TabFocusReason);
@@ -151,7 +160,7 @@ void focusFirstEntry(QWidget& window) {
         return;
     for (QWidget* next = window.nextInFocusChain(); next && next != &window; next = next->nextInFocusChain())
         if (window.isAncestorOf(next) && takesEntry(*next) && next->isVisible()) {
-            next->setFocus(Qt::TabFocusReason);
+            focusForEntry(*next);
             return;
         }
 }

@@ -1,14 +1,16 @@
 // Where Enter takes the clerk: on to the next box that takes a value, in the order in which the window reads.
 #pragma once
 
+#include <Qt>
+
 class QWidget;
 
 namespace zumis {
 
 /// Whether Enter may stop at this widget: it stands for a box that the user may change now, or for a grid
-/// that can be edited. Tab bars, buttons, labels, read-only boxes and the buttons of a radio group other than
-/// the chosen one are passed over. A widget on a page behind may be reached when its page can be turned to
-/// (see moveToNextInput).
+/// that can be edited. Tab bars, buttons, labels, read-only boxes, the controls beside the entry (as a report
+/// chooser) and the buttons of a radio group other than the chosen one are passed over. A widget on a page
+/// behind may be reached when its page can be turned to (see moveToNextInput).
 bool takesEntry(QWidget& widget);
 
 /// Moves the focus from `from`'s control to the next widget, or the one before, that takes entry, in the
@@ -19,8 +21,13 @@ bool takesEntry(QWidget& widget);
 bool moveToNextInput(QWidget& from, bool forward = true);
 
 /// Turns the page control that holds `from` to its next (or previous) page that is shown, and puts the focus
-/// into the first box there that takes entry. False when `from` is on no page control.
+/// into the first box there that takes entry. From a control on no page, as the window's button bar, the
+/// window's outermost page control is turned. False when there is none.
 bool turnPage(QWidget& from, bool forward);
+
+/// Puts the focus into `widget` as Tab does on arriving, also when it has the focus already: what the box
+/// holds is selected, so that what is typed replaces it.
+void focusForEntry(QWidget& widget, Qt::FocusReason reason = Qt::TabFocusReason);
 
 /// Unless the focus is in a box or grid of the window already, puts it into the first one that is shown.
 void focusFirstEntry(QWidget& window);

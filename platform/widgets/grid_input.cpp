@@ -107,6 +107,7 @@ bool Grid::editorKey(QKeyEvent& key) {
     case Qt::Key_Down:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
+    case Qt::Key_F6:
         commit();
         return false;
     default:
@@ -157,6 +158,15 @@ bool Grid::commandKey(QKeyEvent& key) {
             moveToNextInput(*this, !back);
         return true;
     }
+    case Qt::Key_F6:
+        // Tab goes from cell to cell; F6 leaves the grid for the control after it, Shift+F6 for the one
+        // before.
+        if (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+            return false;
+        if (!readOnly)
+            set.settle();
+        focusNextPrevChild(!(key.modifiers() & Qt::ShiftModifier));
+        return true;
     case Qt::Key_Escape:
         if (!set.editing() || readOnly)
             return false;

@@ -348,15 +348,29 @@ TEST_F(Typing, ArrowsChooseInARadioGroup) {
     driver.press("BtnCnl");
 }
 
-// A form opens with the focus in a box or a grid that takes what is typed, not on a button.
+// A form opens, and Add leaves it, with the focus in a box or a grid that takes what is typed: not on a
+// button, and not on the bar's report chooser, where typing would change the report.
 TEST_F(Typing, AFormOpensWithTheFocusInABox) {
-    for (const char* name : {"FMisConstEdit", "FARShipPayEdit", "FApPayEdit", "FAcInvoEdit"}) {
-        SCOPED_TRACE(name);
-        FormDriver driver = openHidden(name);
+    const auto expectFocusInABox = [](FormDriver& driver) {
         QApplication::processEvents();
         QWidget* focused = QApplication::focusWidget();
         ASSERT_TRUE(focused && driver.as<Form>().isAncestorOf(focused));
         EXPECT_TRUE(takesEntry(*focused)) << describe(focused).toStdString();
+        EXPECT_FALSE(driver.get<Panel>("PnA").isAncestorOf(focused)) << describe(focused).toStdString();
+    };
+    for (const char* name :
+         {"FMisConstEdit", "FARShipPayEdit", "FApPayEdit", "FAcInvoEdit", "FSaItOrdEdit"}) {
+        SCOPED_TRACE(name);
+        FormDriver driver = openHidden(name);
+        driver.as<Form>().activateWindow();
+        expectFocusInABox(driver);
+        if (driver.offers("BtnAdd")) {
+            SCOPED_TRACE("after Add");
+            driver.press("BtnAdd");
+            expectFocusInABox(driver);
+            boxes.yes("取消");
+            driver.press("BtnCnl");
+        }
         driver.close();
     }
 }
@@ -383,6 +397,89 @@ TEST_F(Typing, AfterGoingToADocumentTheFocusIsInItsRecord) {
     mainWindow().open<GoodsDocumentTarget>("FPkItShip").AddFromOrder(order, lines);
     FormDriver shipment = form("FPkItShip");
     EXPECT_TRUE(focusIsInTheRecordOf(shipment)) << describe(QApplication::focusWidget()).toStdString();
+    cancel(shipment);
+}
+
+// A button's Alt key presses it at once, from whichever box has the focus: what the clerk types next goes
+// where the button put the focus, not into the box the clerk was in.
+TEST_F(Typing, AButtonsAltKeyPressesItFromABox) {
+    auto order =
+        open("訂單(報價)作業").press("BtnAdd").enter({{"CUSTNO", "C1"}}).addLine({{"ITEMNO", "BOLT"}});
+    order.press("BtnSav");
+    order.as<Form>().activateWindow();
+    const QString customerOrder = order["CUSTPO"].text();
+    order.focus("CUSTPO");
+    pressKey(Qt::Key_Z, Qt::AltModifier); // 新增明細
+    typeKeys("NUT\n");
+    EXPECT_EQ(order.rows("qDtl", "ITEMNO"), QStringList({"BOLT", "NUT"}));
+    EXPECT_EQ(order["CUSTPO"].text(), customerOrder);
+    cancel(order);
+}
+
+// Ctrl+PgDn and Ctrl+PgUp turn the form's pages from its button bar too, and are nobody else's: the report
+// chooser keeps its report.
+TEST_F(Typing, TheBarTurnsTheFormsPages) {
+    auto order = open("訂單(報價)作業");
+    order.as<Form>().activateWindow();
+    auto& pages = order.get<Pages>("PgCtl");
+    for (const char* control : {"CBQRD", "btnQy"}) {
+        SCOPED_TRACE(control);
+        order.enter({{"CBQRD", "訂單(報價單)"}}).focus(control);
+        pressKey(Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_EQ(pages.currentIndex(), 1);
+        pressKey(Qt::Key_PageUp, Qt::ControlModifier);
+        EXPECT_EQ(pages.currentIndex(), 0);
+        EXPECT_EQ(order.get<Combo>("CBQRD").text(), "訂單(報價單)");
+    }
+}
+
+// From a saved order the clerk reaches its hand-over page by keys alone: F6 leaves the lines grid, with
+// what was typed in its cell taken in, Tab goes on to the page control below, Ctrl+PgDn turns its pages,
+// and Enter presses 轉出貨單.
+TEST_F(Typing, FromTheLinesTheKeysReachTheHandOverPage) {
+    auto order =
+        open("訂單(報價)作業").press("BtnAdd").enter({{"CUSTNO", "C1"}}).addLine({{"ITEMNO", "BOLT"}});
+    order.press("BtnSav");
+    order.as<Form>().activateWindow();
+    auto& grid = order.get<Grid>("DBGDtl");
+    auto& lower = order.get<Pages>("PgCtlMain");
+    auto& handOver = order.get<Button>("btnSendToShip");
+    const auto focused = [] { return QApplication::focusWidget(); };
+
+    // Ctrl+PgDn is the grid's no more than any box's: from a cell being typed it turns the record's pages.
+    order.focusCell("ORDQTY");
+    typeKeys("4");
+    pressKey(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(order.get<Pages>("PgCtl").currentIndex(), 1);
+    EXPECT_EQ(order.set("qDtl")["ORDQTY"].num(), 4);
+    pressKey(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(order.get<Pages>("PgCtl").currentIndex(), 0);
+    order.press("BtnSav");
+
+    order.focusCell("ORDQTY");
+    typeKeys("5");
+    pressKey(Qt::Key_F6);
+    EXPECT_NE(focused(), &grid);
+    EXPECT_EQ(order.set("qDtl")["ORDQTY"].num(), 5);
+    EXPECT_EQ(order.set("qDtl").recordCount(), 1);
+    order.focusCell("ORDQTY");
+    pressKey(Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_NE(focused(), &grid) << "Shift+F6 leaves backwards";
+    order.focusCell("ORDQTY");
+    pressKey(Qt::Key_F6);
+    order.press("BtnSav");
+    for (int step = 0; step < 10 && !lower.isAncestorOf(focused()); ++step)
+        pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(lower.isAncestorOf(focused())) << describe(focused()).toStdString();
+    for (int step = 0; step < lower.count() && !handOver.isVisible(); ++step)
+        pressKey(Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_TRUE(handOver.isVisible());
+    for (int step = 0; step < 10 && focused() != &handOver; ++step)
+        pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), &handOver);
+    pressKey(Qt::Key_Return);
+    FormDriver shipment = form("FPkItShip");
+    EXPECT_EQ(shipment.rows("qDtl", "ITEMNO,SHIPQTY"), QStringList("BOLT|5"));
     cancel(shipment);
 }
 
