@@ -22,11 +22,11 @@ if(FIREBIRD_INTL_MODULE)
 endif()
 
 find_program(CCACHE ccache)
-if(CCACHE AND UNIX)
+if(CCACHE AND CMAKE_HOST_UNIX)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND CMAKE_SYSTEM_NAME STREQUAL Linux)
     add_link_options(-fuse-ld=mold)
 endif()
