@@ -3,7 +3,8 @@
 ; writes it).
 ; It installs the program folder into Program Files with a Start-menu and a desktop shortcut. What the program
 ; writes lives in the user's application-data folder, which the uninstaller leaves as it is.
-Unicode true
+; A 64-bit installer for a 64-bit program: it runs where the program runs, also under a Wine without 32-bit parts.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 !include "x64.nsh"
