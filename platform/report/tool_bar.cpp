@@ -19,6 +19,9 @@ QAction* ToolBar::add(const char* name, const QString& text, std::function<void(
     if (!key.isEmpty())
         action->setToolTip(action->iconText() + " (" + key.toString(QKeySequence::NativeText) + ')');
     connect(action, &QAction::triggered, this, [handler] { guarded(handler); });
+    // Tab reaches every button, so that nothing here needs the mouse; Space presses it.
+    if (QWidget* button = widgetForAction(action))
+        button->setFocusPolicy(Qt::TabFocus);
     return action;
 }
 

@@ -6,9 +6,12 @@
 #include "tests/support/form_driver.h"
 #include "tests/support/outside_tools.h"
 
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 
 namespace zumis::test {
 namespace {
@@ -138,6 +141,27 @@ TEST_F(ReportWindows, ThePreviewPagesAndExportsUnderTheExportRight) {
         boxes.expect("沒有安裝印表機");
         choose("print");
     }
+}
+
+// With no printer and no mouse, the clerk still reaches 另存 PDF… by Tab and presses it with Space.
+TEST_F(ReportWindows, ThePreviewsButtonsAreReachedByTab) {
+    fillLines(3);
+    const QTemporaryDir folder;
+    report::Preview preview({.document = run("heading \"銷貨明細表\"\ntable lines\ncolumn \"品名\" ITEM")},
+                            nullptr);
+    preview.show();
+    QApplication::setActiveWindow(&preview);
+    QWidget* pdf = nullptr;
+    for (int tabs = 0; tabs < 20 && !pdf; ++tabs) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (auto* button = qobject_cast<QToolButton*>(QApplication::focusWidget());
+            button && button->defaultAction() && button->defaultAction()->objectName() == "pdf")
+            pdf = button;
+    }
+    ASSERT_NE(pdf, nullptr);
+    boxes.choose(folder.filePath("list"));
+    QTest::keyClick(pdf, Qt::Key_Space);
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("list.pdf")));
 }
 
 } // namespace
