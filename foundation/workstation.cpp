@@ -28,12 +28,19 @@ Sha256.RemoteClientHook.dll=
 Sha256.ZuHost.exe=
 
 ; 通訊埠號碼對應的裝置，例如 USB 轉接線
-;Port3=/dev/ttyUSB0
+;Port3=%1
 
 ; 僅供開發人員使用
 gbDiagnostics=N
 gsDeveloperAccount=
 )";
+
+// The example names a device of this system's own kind.
+#ifdef Q_OS_WIN
+constexpr auto exampleDevice = "COM3";
+#else
+constexpr auto exampleDevice = "/dev/ttyUSB0";
+#endif
 
 void take(WorkstationConfig& config, const QString& key, const QString& value) {
     const QHash<QString, QString*> texts{{"dbuser", &config.account.user},
@@ -74,7 +81,7 @@ void loadWorkstationConfig() {
     workstation() = {};
     const QString path = programFolder() + "ZuMis.ini";
     if (!QFile::exists(path))
-        quietly([&] { writeWholeFile(path, blankConfig); });
+        quietly([&] { writeWholeFile(path, QString(blankConfig).arg(exampleDevice)); });
     keepPrivate(path);
     QStringList lines;
     quietly([&] { lines = decodeText(readWholeFile(path)).split('\n'); });
