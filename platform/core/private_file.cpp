@@ -48,12 +48,19 @@ bool keepPrivate(const QString& path) {
     PACL list = nullptr;
     if (SetEntriesInAclW(1, &access, nullptr, &list) != ERROR_SUCCESS)
         return false;
-    std::wstring name = QDir::toNativeSeparators(path).toStdWString();
-    const DWORD result = SetNamedSecurityInfoW(
-        name.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr,
-        nullptr, list, nullptr);
+    // The descriptor goes to the file as it is, protected from what the folder passes down. The named-object
+    // call would merge the folder's entries back in where it overlooks the protection (Wine does), and leave
+    // the file readable by everyone.
+    SECURITY_DESCRIPTOR descriptor;
+    bool done = InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) &&
+                SetSecurityDescriptorDacl(&descriptor, TRUE, list, FALSE) &&
+                SetSecurityDescriptorControl(&descriptor, SE_DACL_PROTECTED, SE_DACL_PROTECTED);
+    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    done = done &&
+           SetFileSecurityW(name.c_str(), DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                            &descriptor);
     LocalFree(list);
-    return result == ERROR_SUCCESS;
+    return done;
 }
 
 #else

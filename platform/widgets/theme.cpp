@@ -130,8 +130,9 @@ double luminanceOf(const QColor& colour) {
 } // namespace
 
 double contrastOf(const QColor& one, const QColor& other) {
-    const auto [darker, lighter] = std::minmax(luminanceOf(one), luminanceOf(other));
-    return (lighter + 0.05) / (darker + 0.05);
+    // Values, not std::minmax's references to the temporaries that are gone by the division.
+    const double first = luminanceOf(one), second = luminanceOf(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 QColor legibleOn(const QColor& background, const QColor& wanted) {

@@ -64,6 +64,7 @@ TEST_F(Spreadsheets, AnExportHoldsWhatTheUserMaySee) {
 }
 
 TEST_F(Spreadsheets, DatesGoOutAsDatesAndTextsAsTexts) {
+    SKIP_ON_WINDOWS("ssconvert to read the sheet back");
     using enum FieldType;
     MemTable& dates = form.add<MemTable>("Dates");
     dates.define({{"NO", Text, 10}, {"DT", Date}, {"AT", DateTime}, {"T", Time}});

@@ -24,7 +24,12 @@ TEST_F(Workstation, ATypedPasswordIsSealedAtTheNextStart) {
     EXPECT_TRUE(readWholeFile(ini).startsWith("; mine") && !readWholeFile(ini).contains("a,b;"));
     EXPECT_TRUE(onlyTheUserMayRead(ini));
     EXPECT_FALSE(showsDiagnostics());
-    EXPECT_EQ(workstation().serialDevice(3) + workstation().serialDevice(1), "/dev/ttyUSB0/dev/ttyS0");
+    EXPECT_EQ(workstation().serialDevice(3), "/dev/ttyUSB0");
+#ifdef Q_OS_WIN
+    EXPECT_EQ(workstation().serialDevice(1), "COM1");
+#else
+    EXPECT_EQ(workstation().serialDevice(1), "/dev/ttyS0");
+#endif
 }
 
 TEST_F(Workstation, ALogGetsDatedLinesAndOneLevelOfFolder) {

@@ -144,17 +144,19 @@ TEST_F(Login, TheListFileOffersAndRemembersDatabases) {
     writeWholeFile(inHome("dblist.txt"), "Branch.FDB\n");
     start();
     login();
-    EXPECT_EQ(window().StatusBar1.database.text(), inHome("Branch.FDB"));
+    // Paths are shown as the platform writes them.
+    const auto shown = [&](const QString& name) { return QDir::toNativeSeparators(inHome(name)); };
+    EXPECT_EQ(window().StatusBar1.database.text(), shown("Branch.FDB"));
     chooseMenu("登出");
-    EXPECT_EQ(form("Flogin").picture("login_with_list").get<Combo>("CBdbs").text(), inHome("Branch.FDB"));
+    EXPECT_EQ(form("Flogin").picture("login_with_list").get<Combo>("CBdbs").text(), shown("Branch.FDB"));
 
-    boxes.expect("無法連線資料庫 " + inHome("typo.fdb"));
+    boxes.expect("無法連線資料庫 " + shown("typo.fdb"));
     loginTo("typo.fdb");
     expectLoggedOut();
     EXPECT_FALSE(QFile::exists(inHome("typo.fdb")));
 
     loginTo("");
-    EXPECT_EQ(window().StatusBar1.database.text(), inHome("ZuMis.fdb"));
+    EXPECT_EQ(window().StatusBar1.database.text(), shown("ZuMis.fdb"));
     EXPECT_EQ(readWholeFile(inHome("dblist.txt")), "Branch.FDB\r\ntypo.fdb\r\n");
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/routines.h"
 #include "foundation/workstation.h"
+#include "platform/core/program_folder.h"
 #include "platform/io/files.h"
 #include "platform/widgets/theme.h"
 #include "shell/catalog/form_catalog.h"
@@ -270,6 +271,9 @@ TEST_F(Desk, RemoteSupportStartsOnlyWhatPassedItsCheck) {
     const auto digest = [](const QByteArray& bytes) {
         return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
     };
+    // On Windows the folder is the machine's own, and may hold the downloads of an earlier run.
+    QDir support(drivePath("C:\\support\\"));
+    support.removeRecursively();
     boxes.expect("未通過完整性檢查");
     chooseMenu("遠端協助");
 
@@ -283,16 +287,16 @@ TEST_F(Desk, RemoteSupportStartsOnlyWhatPassedItsCheck) {
     web.serve("/ZuHost.exe", {"host"});
     boxes.expect("RemoteClientHook.dll 未通過完整性檢查");
     chooseMenu("遠端協助");
-    EXPECT_THAT(QDir(inHome("support")).entryList(QDir::Files), IsEmpty());
+    EXPECT_THAT(support.entryList(QDir::Files), IsEmpty());
     EXPECT_THAT(boxes.opened, IsEmpty());
 
     web.serve("/RemoteClientHook.dll", {"hook"});
     chooseMenu("遠端協助");
     chooseMenu("遠端協助(Win7,Win10..)");
-    writeWholeFile(inHome("support/RtcHost.exe"), "installed");
+    writeWholeFile(support.filePath("RtcHost.exe"), "installed");
     chooseMenu("遠端協助(Win7,Win10..)");
-    EXPECT_THAT(boxes.opened, ElementsAre(inHome("support/ZuRc2.exe"), inHome("support/ZuHost.exe"),
-                                          inHome("support/RtcHost.exe")));
+    EXPECT_THAT(boxes.opened, ElementsAre(support.filePath("ZuRc2.exe"), support.filePath("ZuHost.exe"),
+                                          support.filePath("RtcHost.exe")));
 }
 
 TEST_F(Desk, RepairsOpenInDiagnosticsModeOnly) {

@@ -1,10 +1,9 @@
 #include "tests/driver/trading_test.h"
+#include "tests/support/patterns.h"
 #include "tests/support/report_catcher.h"
 
 namespace zumis::test {
 namespace {
-
-using testing::MatchesRegex;
 
 class Movements : public TradingTest {
 protected:
@@ -29,7 +28,7 @@ TEST_F(Movements, TheLinesTakeTheDirectionAndDateOfTheirDocumentAtEverySave) {
     form.addLine({{"ITEMNO", "BOLT"}, {"IOQTY", 5}}).editLine({{"ITEMNO", "B_LT"}});
     EXPECT_EQ(stockOf("BOLT"), 0);
     form.press("BtnSav").picture("movement");
-    EXPECT_THAT(form["M_ITEMIONO"].text().toStdString(), MatchesRegex("MK2403[0-9]{4}"));
+    EXPECT_THAT(form["M_ITEMIONO"].text().toStdString(), MatchesPattern("MK2403[0-9]{4}"));
     EXPECT_EQ(stockOf("BOLT"), -5);
     EXPECT_FALSE(form.offers("BtnTranToIoQty"));
     EXPECT_TRUE(printed(form, "BtnRfh", "庫存異動單").contains("六角螺栓 M8x30"));
@@ -99,7 +98,7 @@ TEST_F(Movements, PendingComponentsMoveOnTheDayOfTheirApprovalOrNotAtAll) {
     EXPECT_EQ(stockOf("BOLT"), -20);
     EXPECT_EQ(rows("select ioqty, ctnerqty, iodt from jinitemiom order by itemno"),
               QStringList({"20|0|2024/04/02", "30|0|2024/04/02"}));
-    EXPECT_THAT(issue["IORMK2"].text().toStdString(), MatchesRegex("\\[核准:ADMIN@0?4/0?2 10:30\\]"));
+    EXPECT_THAT(issue["IORMK2"].text().toStdString(), MatchesPattern("\\[核准:ADMIN@0?4/0?2 10:30\\]"));
     EXPECT_FALSE(issue.offers("BtnTranToIoQty"));
 }
 

@@ -33,16 +33,25 @@ bool onlyTheUserMayRead(const QString& path) {
     if (GetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &list,
                               nullptr, &descriptor) != ERROR_SUCCESS)
         return false;
-    SECURITY_DESCRIPTOR_CONTROL control = 0;
-    DWORD revision = 0;
-    GetSecurityDescriptorControl(descriptor, &control, &revision);
-    bool mine = list && (control & SE_DACL_PROTECTED) && list->AceCount > 0;
-    for (DWORD each = 0; mine && each < list->AceCount; ++each) {
+    // The list as read is the whole of it, what the folder passes down included. Besides the user it may name
+    // the system itself, which reads every file anyway (Wine always names it).
+    BYTE system[SECURITY_MAX_SID_SIZE];
+    DWORD systemSize = sizeof system;
+    CreateWellKnownSid(WinLocalSystemSid, nullptr, system, &systemSize);
+    bool mine = false;
+    bool others = !list;
+    for (DWORD each = 0; list && each < list->AceCount; ++each) {
         ACE_HEADER* entry = nullptr;
         GetAce(list, each, reinterpret_cast<void**>(&entry));
-        mine = entry->AceType == ACCESS_ALLOWED_ACE_TYPE &&
-               EqualSid(&reinterpret_cast<ACCESS_ALLOWED_ACE*>(entry)->SidStart, me);
+        const PSID who = &reinterpret_cast<ACCESS_ALLOWED_ACE*>(entry)->SidStart;
+        if (entry->AceType != ACCESS_ALLOWED_ACE_TYPE)
+            continue;
+        if (EqualSid(who, me))
+            mine = true;
+        else if (!EqualSid(who, system))
+            others = true;
     }
+    mine = mine && !others;
     LocalFree(descriptor);
     return mine;
 }

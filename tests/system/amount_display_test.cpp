@@ -2,13 +2,13 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/inputs.h"
 #include "tests/driver/trading_test.h"
+#include "tests/support/patterns.h"
 
 namespace zumis::test {
 namespace {
 
 using testing::Each;
 using testing::IsEmpty;
-using testing::MatchesRegex;
 using testing::Not;
 
 /// The money on a form: header boxes by field, and the current cells of grids as "grid.field".
@@ -96,10 +96,10 @@ TEST_P(AmountDisplay, ShowEveryAmountInTheCompanysFormatBeforeAndAfterSave) {
     filledForm.picture(QString("amounts-%1-after").arg(form.name));
     ASSERT_THAT(before, Not(IsEmpty()));
     for (const QString& shown : before)
-        EXPECT_THAT(shown.toStdString(), MatchesRegex(amountShown)) << form.name;
+        EXPECT_THAT(shown.toStdString(), MatchesPattern(amountShown)) << form.name;
     const QStringList after = shownAmounts(filledForm, form.amounts);
     for (const QString& shown : after)
-        EXPECT_THAT(shown.toStdString(), MatchesRegex(amountShown)) << form.name;
+        EXPECT_THAT(shown.toStdString(), MatchesPattern(amountShown)) << form.name;
     if (!form.summedOnSave) {
         EXPECT_EQ(after, before) << form.name;
     }

@@ -358,6 +358,7 @@ protected:
 };
 
 TEST_F(TwoClerks, SettleANoteOnce) {
+    SKIP_ON_WINDOWS("Linux Firebird server for several workstations");
     if (colleagueNumber() == 0)
         twoNotes();
     startWorkingTogether();
@@ -385,6 +386,7 @@ TEST_F(TwoClerks, SettleANoteOnce) {
 }
 
 TEST_F(TwoClerks, CashAChequeOnce) {
+    SKIP_ON_WINDOWS("Linux Firebird server for several workstations");
     if (colleagueNumber() == 0)
         twoCheques();
     startWorkingTogether();
@@ -408,6 +410,7 @@ TEST_F(TwoClerks, CashAChequeOnce) {
 }
 
 TEST_F(TwoClerks, BillAShipmentOnce) {
+    SKIP_ON_WINDOWS("Linux Firebird server for several workstations");
     if (colleagueNumber() == 0)
         for (int round = 1; round <= 2; ++round)
             startShipment().press("BtnSav");

@@ -1,5 +1,8 @@
+#include "platform/core/program_folder.h"
 #include "platform/io/files.h"
 #include "tests/finance/ledger/ledger_test.h"
+
+#include <QDir>
 
 namespace zumis::test {
 namespace {
@@ -161,7 +164,7 @@ TEST_F(Vouchers, PrintOnWholePagesAndExport) {
     form.showPage("TabSheet2").press("btnQy");
     EXPECT_THAT(print(form, "日記簿"), HasSubstr("合計\t3,100\t3,100"));
 
-    const QString file = inHome("Acc/AC202402.CSV");
+    const QString file = QDir::toNativeSeparators(drivePath("D:\\Acc\\") + "AC202402.CSV");
     boxes.expect("傳票轉到CSV完成 檔案位置:" + file);
     form.showPage("TabSheet13")
         .submit("EdRmk2", "外銷%")

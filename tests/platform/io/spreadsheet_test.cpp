@@ -126,6 +126,7 @@ TEST_F(SheetFiles, CsvIsReadInEitherEncoding) {
     for (const auto& [bytes, rows] : cases)
         EXPECT_EQ(readCsv(file("in.csv", bytes)), rows) << bytes.data();
     EXPECT_THROW(readCsv(file("in.csv", "a,\"never closed\n")), Error);
+    SKIP_ON_WINDOWS("ssconvert to write the workbook");
     EXPECT_THROW(readCsv(workbook("in.xlsx", "1\t2\n")), Error);
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/session.h"
+#include "platform/core/program_folder.h"
 #include "platform/io/files.h"
 #include "tests/driver/program_test.h"
 #include "tests/support/database_server.h"
@@ -29,10 +30,12 @@ protected:
 TEST_F(Backup, ARestoredBackupHoldsTheDataOfItsMoment) {
     insert("jhrempm", {{"empno", "BEFORE"}});
     setSetting("gsBackUpPath", "D:\\BAK\\");
+    // On Windows the drive is the machine's own, and may hold the backup of an earlier run.
+    const QString backup = drivePath("D:\\BAK\\") + "0315_1030.fdb";
+    QFile::remove(backup);
     leaveDatabase();
     open(backupForm).press("BtnBackup").picture("admin-backup");
     EXPECT_FALSE(session().gDbMain.connected());
-    const QString backup = inHome("BAK/0315_1030.fdb");
     ASSERT_TRUE(QFile::exists(backup));
 
     login();

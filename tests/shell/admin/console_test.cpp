@@ -5,6 +5,7 @@
 #include "tests/support/outside_tools.h"
 #include "tests/support/report_catcher.h"
 
+#include <QDir>
 #include <QUrl>
 
 namespace zumis::test {
@@ -108,13 +109,21 @@ TEST_F(Console, ReturnsFromAnotherDatabaseOnClosing) {
     console.enter({{"EdReConnect", "other.fdb"}}).press("BtnConnect");
     EXPECT_THAT(textOf("MMSQL"), HasSubstr("other.fdb connected"));
     run("select mon$database_name from mon$database");
-    EXPECT_TRUE(console.set("MainQy")[0].text().endsWith("other.fdb"));
+    const QString connected = console.set("MainQy")[0].text();
+#ifdef Q_OS_WIN
+    // The server on Windows gives a file's name in capitals: its file names know no case.
+    const Qt::CaseSensitivity letters = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity letters = Qt::CaseSensitive;
+#endif
+    EXPECT_TRUE(connected.endsWith("other.fdb", letters)) << connected.toStdString();
     console.close();
-    EXPECT_EQ(session().gDbMain.name(), inHome("ZuMis.fdb"));
+    EXPECT_EQ(session().gDbMain.name(), QDir::toNativeSeparators(inHome("ZuMis.fdb")));
     EXPECT_TRUE(session().gDbMain.connected());
 }
 
 TEST_F(Console, CopiesOdbcRowsCommittingAsItGoes) {
+    SKIP_ON_WINDOWS("SQLite ODBC driver for the outside database");
     boxes.expect("PWD=********");
     readOutside("select * from nowhere");
     EXPECT_FALSE(boxes.shown.last().contains("s3cret"));
@@ -148,6 +157,7 @@ TEST_F(Console, CopiesCsvRowsByKeyStyleAndFieldOrder) {
 }
 
 TEST_F(Console, GeneratesUpdatesOnlyWithACondition) {
+    SKIP_ON_WINDOWS("SQLite ODBC driver for the outside database");
     readOutside("select 'E2' as empno, 'O''Neil' as empname, 1 as other union all select '', 'nobody', 2");
     console.enter({{"EDFbTable", "jhrempm"}}).press("BtnGetAodFiedlList");
     console.get<CheckList>("CBLUpdate").tickOnly({"empname"});

@@ -3,6 +3,7 @@
 #include "shell/window/main_form.h"
 #include "tests/driver/program_test.h"
 #include "tests/support/outside_tools.h"
+#include "tests/support/patterns.h"
 
 #include <QProcess>
 #include <QTest>
@@ -130,7 +131,7 @@ TEST_F(Notices, AreShownAtLoginUntilDeleted) {
     save("本週五下午全廠盤點\n請於中午前完成入庫");
     form("FMisNotify").picture("admin-notice");
     save("");
-    EXPECT_THAT(shownAfterLogin(), testing::ContainsRegex("公佈欄.*全廠盤點\n請於中午前"));
+    EXPECT_THAT(shownAfterLogin(), ContainsPattern("公佈欄.*全廠盤點\n請於中午前"));
     savePicture(window(), "admin-notice-page");
 
     open("公佈欄編輯作業").press("BtnDlt");
