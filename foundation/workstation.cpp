@@ -81,7 +81,7 @@ void loadWorkstationConfig() {
     workstation() = {};
     const QString path = programFolder() + "ZuMis.ini";
     if (!QFile::exists(path))
-        quietly([&] { writeWholeFile(path, QString(blankConfig).arg(exampleDevice)); });
+        quietly([&] { writeWholeFile(path, QString(blankConfig).arg(exampleDevice).toUtf8()); });
     keepPrivate(path);
     QStringList lines;
     quietly([&] { lines = decodeText(readWholeFile(path)).split('\n'); });
