@@ -88,23 +88,17 @@ private:
         dcb.Parity = NOPARITY;
         dcb.StopBits = ONESTOPBIT;
         dcb.fBinary = TRUE;
-        dcb.fParity = FALSE;
-        dcb.fOutxCtsFlow = FALSE;
-        dcb.fOutxDsrFlow = FALSE;
-        dcb.fDsrSensitivity = FALSE;
-        dcb.fOutX = FALSE;
-        dcb.fInX = FALSE;
-        dcb.fNull = FALSE;
-        dcb.fAbortOnError = FALSE;
-        dcb.fDtrControl = DTR_CONTROL_ENABLE;
-        dcb.fRtsControl = RTS_CONTROL_ENABLE;
-        if (!SetCommState(handle_, &dcb)) {
-            // A device without modem lines may refuse to have them set with the rest.
-            dcb.fDtrControl = DTR_CONTROL_DISABLE;
-            dcb.fRtsControl = RTS_CONTROL_DISABLE;
-            if (!SetCommState(handle_, &dcb))
-                return lastErrorText();
-        }
+        // No parity check and no flow control of either kind; nothing is dropped, and an error stops nothing.
+        dcb.fParity = dcb.fOutxCtsFlow = dcb.fOutxDsrFlow = dcb.fDsrSensitivity = FALSE;
+        dcb.fOutX = dcb.fInX = dcb.fNull = dcb.fAbortOnError = FALSE;
+        const auto setWithModemLines = [&](bool raised) {
+            dcb.fDtrControl = raised ? DTR_CONTROL_ENABLE : DTR_CONTROL_DISABLE;
+            dcb.fRtsControl = raised ? RTS_CONTROL_ENABLE : RTS_CONTROL_DISABLE;
+            return SetCommState(handle_, &dcb);
+        };
+        // A device without modem lines may refuse to have them set with the rest.
+        if (!setWithModemLines(true) && !setWithModemLines(false))
+            return lastErrorText();
         COMMTIMEOUTS timeouts{};
         timeouts.ReadIntervalTimeout = MAXDWORD;
         timeouts.ReadTotalTimeoutMultiplier = MAXDWORD;
