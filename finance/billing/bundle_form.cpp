@@ -41,10 +41,8 @@ BundleForm::BundleForm(Side given, const PaymentMeans& means)
          {std::pair{&BtnSelToCuAr, &BundleForm::linkTicked}, {&BtnAllToCuAr, &BundleForm::linkAll}})
         button->onClick = [this, link] {
             (this->*link)();
-            if (!Editing)
-                return;
-            Ts1.activate();
-            focusFirstInput();
+            if (Editing)
+                showRecordForEntry();
         };
     showTickedTotal(DBGSel, LTtlamt);
     keepToMonths({period.firstMonth, period.lastMonth});

@@ -39,8 +39,7 @@ InvoiceForm::InvoiceForm(const QString& name, const QString& caption, const QStr
 
     BtnGoToFirstBlank.onClick = [this] {
         BtnGoToFirstBlankClick();
-        Ts1.activate();
-        focusFirstInput();
+        showRecordForEntry();
     };
     keepToMonths({SpYm, SpeInvoEnd});
     offerCustomers({Ed0Custno, ED1Cuno, inputOf(qMain, "CUSTNO")});

@@ -210,6 +210,11 @@ void TFA0::focusFirstInput() {
     }
 }
 
+void TFA0::showRecordForEntry() {
+    Ts1.activate();
+    focusFirstInput();
+}
+
 void TFA0::requery() {
     requireNotEditing();
     gpOpenQuery(qMain);

@@ -119,6 +119,9 @@ protected:
     /// Puts the focus in the record's first box that is shown and takes a value: where the clerk types on
     /// after Add, a hand-over or a move to the document to fill.
     void focusFirstInput();
+    /// Brings the record's page forward and puts the focus in its first box: after a hand-over or a move to
+    /// the document to fill.
+    void showRecordForEntry();
 
 private:
     void wireHeader();

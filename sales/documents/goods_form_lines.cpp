@@ -201,8 +201,7 @@ void GoodsForm::AddFromOrder(const Record& header, const Records& lines) {
         takeOrderLine(line);
         qDtl.post();
     }
-    Ts1.activate();
-    focusFirstInput();
+    showRecordForEntry();
 }
 
 void GoodsForm::startForOrders(const Record& orderLine, const QString& number, bool isReturn) {
