@@ -13,6 +13,21 @@
 namespace zumis {
 namespace {
 
+/// Repaints the strip of the form that its growing mask uncovers, in each control that lies there. The mask
+/// repaints the strip of the form itself, but not of a control that fills its own background (a banded bar, a
+/// grid): the window would keep what it held there until the control changed or took the focus.
+void repaintUncovered(QWidget& form, const QRect& strip) {
+    if (strip.isEmpty())
+        return;
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+        if (control->isWindow() || !control->isVisible())
+            continue;
+        const QRect place(control->mapTo(&form, QPoint()), control->size());
+        if (place.intersects(strip))
+            control->update((place & strip).translated(-place.topLeft()));
+    }
+}
+
 /// Lets the form appear from the left, where the desktop likes animations.
 void slideIn(QWidget& form) {
     if (!QApplication::isEffectEnabled(Qt::UI_General))
@@ -21,10 +36,22 @@ void slideIn(QWidget& form) {
     slide->setDuration(200);
     slide->setStartValue(0.0);
     slide->setEndValue(1.0);
-    QObject::connect(slide, &QVariantAnimation::valueChanged, &form, [&form](const QVariant& share) {
-        form.setMask(QRect(0, 0, qRound(form.width() * share.toDouble()), form.height()));
+    // How much of the form shows, from its left edge.
+    auto shown = std::make_shared<int>(0);
+    const auto showUpTo = [&form, shown](int width) {
+        repaintUncovered(form, QRect(*shown, 0, width - *shown, form.height()));
+        *shown = width;
+    };
+    QObject::connect(slide, &QVariantAnimation::valueChanged, &form,
+                     [&form, showUpTo](const QVariant& share) {
+                         const int width = qRound(form.width() * share.toDouble());
+                         form.setMask(QRect(0, 0, width, form.height()));
+                         showUpTo(width);
+                     });
+    QObject::connect(slide, &QVariantAnimation::finished, &form, [&form, showUpTo] {
+        form.clearMask();
+        showUpTo(form.width());
     });
-    QObject::connect(slide, &QVariantAnimation::finished, &form, &QWidget::clearMask);
     slide->start(QAbstractAnimation::DeleteWhenStopped);
 }
 

@@ -7,16 +7,21 @@
 #include "shell/single_instance.h"
 #include "shell/window/main_form.h"
 #include "tests/driver/program_test.h"
+#include "tests/support/paths.h"
 #include "tests/support/web_server.h"
 
+#include <QAbstractAnimation>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 
 namespace zumis::test {
@@ -79,6 +84,33 @@ TEST_F(Desk, AFormIsOpenedOnceAndActivatedWheneverTheUserReturnsToIt) {
     EXPECT_EQ(window().WB.width(), 0);
     suppliers.picture("form_on_desk").close();
     EXPECT_EQ(window().WB.width(), 600);
+}
+
+TEST_F(Desk, AFormThatSlidesInIsPaintedWhole) {
+    // Where the desktop likes animations, as Windows does, an edit form slides in from the left.
+    const bool animated = QApplication::isEffectEnabled(Qt::UI_General);
+    const auto restore = qScopeGuard([&] { QApplication::setEffectEnabled(Qt::UI_General, animated); });
+    QApplication::setEffectEnabled(Qt::UI_General);
+    auto& form = open("系統常數管理").as<Form>();
+    ASSERT_NE(form.findChild<QAbstractAnimation*>(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.findChild<QAbstractAnimation*>(); }));
+
+    // What the window holds on the screen, against the window painted anew.
+    const auto held = [&] { return window().screen()->grabWindow(window().winId()).toImage(); };
+    const auto differing = [&] {
+        const QImage shown = held().convertToFormat(QImage::Format_RGB32);
+        const QImage painted = window().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                count += shown.pixel(x, y) != painted.pixel(x, y);
+        return count;
+    };
+    if (!QTest::qWaitFor([&] { return differing() == 0; })) {
+        ADD_FAILURE() << differing() << " pixels of the window are not painted as the form shows";
+        QDir().mkpath(buildPath("pictures"));
+        held().save(buildPath("pictures/slid_in_form.png"));
+    }
 }
 
 TEST_F(Desk, AClosedBoxGivesTheFocusBackToTheFormThatOpenedIt) {
