@@ -35,11 +35,11 @@ function(zumis_layer name folder)
     endif()
 endfunction()
 
-# Compiles the SQL, icons and report formats below the given folders in, under their paths in the tree.
+# Compiles the SQL, icons, report formats and settings below the given folders in, under their paths in the tree.
 function(zumis_resources name)
     foreach(folder ${ARGN})
         file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
-            ${folder}/*.sql ${folder}/*.svg ${folder}/*.qss ${folder}/*.QR2)
+            ${folder}/*.sql ${folder}/*.svg ${folder}/*.qss ${folder}/*.QR2 ${folder}/*.conf)
         if(ZUMIS_DRAWN_ICONS)
             set(icons ${files})
             list(FILTER icons INCLUDE REGEX "\\.svg$")

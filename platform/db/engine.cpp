@@ -19,29 +19,29 @@ void keepCurrent(const QString& path, const QByteArray& content) {
     if (contentOf(path) != content && file.open(QIODevice::WriteOnly) && file.write(content) >= 0)
         file.commit();
 }
+#endif
 
 // The folder belongs to the user and not to the program folder, because processes that open one file
-// coordinate only when they share their lock folder.
+// coordinate only when they share their lock folder, and a lock folder that another user made first may not
+// be ours to write in.
 void configureEmbeddedEngine() {
-    if (qEnvironmentVariableIsSet("FIREBIRD"))
+    if (qEnvironmentVariableIsSet("FIREBIRD") || qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
         return;
     const QString root =
         QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/ZuMis/firebird";
-    QDir().mkpath(root + "/intl");
     QDir().mkpath(root + "/lock");
+#ifdef FIREBIRD_INTL_MODULE
+    // Debian's engine takes its settings and character sets from the folder that FIREBIRD names.
+    QDir().mkpath(root + "/intl");
     keepCurrent(root + "/intl/libfbintl.so", contentOf(FIREBIRD_INTL_MODULE));
-    keepCurrent(root + "/firebird.conf", "ServerMode = SuperClassic\n"
-                                         "Providers = Remote,Engine12\n"
-                                         "DefaultDbCachePages = 4096\n"
-                                         "TempCacheLimit = 32M\n"
-                                         "ConnectionTimeout = 15\n");
+    keepCurrent(root + "/firebird.conf", contentOf(":/platform/db/firebird.conf"));
     qputenv("FIREBIRD", QFile::encodeName(root));
-    qputenv("FIREBIRD_LOCK", QFile::encodeName(root + "/lock"));
-    qputenv("FIREBIRD_TMP", QFile::encodeName(root));
-}
-#else
-void configureEmbeddedEngine() {}
 #endif
+    // On Windows the engine takes its settings from the program folder, where the build lays them out; its
+    // lock and temporary files go here on every platform.
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(QDir::toNativeSeparators(root + "/lock")));
+    qputenv("FIREBIRD_TMP", QFile::encodeName(QDir::toNativeSeparators(root)));
+}
 
 } // namespace
 

@@ -2,6 +2,8 @@
 #include "platform/db/event_alerter.h"
 #include "platform/db/statement.h"
 
+#include <QDir>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace zumis::test {
@@ -48,6 +50,15 @@ TEST_F(Database, CarriesEveryTypeExactly) {
     EXPECT_EQ(scalar("select count(*) from t where s like ?", {"%許%功%蓋%"}), 1);
     EXPECT_EQ(scalar("select count(*) from jsacustm where custno = ?", {tooLong}), 0);
     EXPECT_THROW(execute("insert into t (s) values (?)", {"12345"}), db::DatabaseError);
+}
+
+// The same settings on every platform (Windows' own would give 2048 pages and a lock folder shared by all
+// users), and the engine's locks in the user's own folder.
+TEST_F(Database, TheEmbeddedEngineRunsWithTheProgramsSettings) {
+    EXPECT_EQ(scalar("select mon$page_buffers from mon$database"), 4096);
+    const QDir locks(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                     "/ZuMis/firebird/lock");
+    EXPECT_FALSE(locks.entryList(QDir::Files).isEmpty()) << locks.path().toStdString();
 }
 
 TEST_F(Database, KeepsOnlyWhatIsCommittedAndHoldsNothingWhileReading) {
