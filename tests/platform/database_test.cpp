@@ -1,10 +1,13 @@
 #include "tests/support/database_test.h"
 #include "platform/db/event_alerter.h"
 #include "platform/db/statement.h"
+#include "platform/io/files.h"
+#include "tests/support/linux_programs.h"
 
 #include <QDir>
 #include <QStandardPaths>
 #include <QTest>
+#include <gmock/gmock.h>
 
 namespace zumis::test {
 namespace {
@@ -98,6 +101,44 @@ TEST_F(Database, DeliversEventsOnThisThreadUntilDisconnected) {
     }
     QTest::qWait(50);
     EXPECT_EQ(alerts, 3);
+}
+
+// A backup is a copy of the database file, and backups move between the clerks' Windows machines and a Linux
+// server. Linux's own isql-fb makes one file and reads both, each holding Chinese text and an amount.
+TEST_F(Database, FilesMoveBetweenThisProgramAndLinux) {
+    const auto onLinux = [this](const QByteArray& sql, const QStringList& database = {}) {
+        writeWholeFile(inHome("script.sql"), "set heading off;\n" + sql + '\n');
+        LinuxProgram isql("isql-fb", QStringList{"-q", "-b", "-ch", "UTF8", "-user", "SYSDBA"} + database, {},
+                          inHome("script.sql"));
+        EXPECT_TRUE(isql.waitForFinished() && isql.exitCode() == 0) << isql.output().toStdString();
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(isql.output()).split(u'\n', Qt::SkipEmptyParts))
+            lines << line.trimmed();
+        return lines;
+    };
+    const QString table = "create table t (name varchar(10) character set utf8, amount numeric(18,4))";
+    onLinux("create database '" + linuxPath(inHome("linux.fdb")).toUtf8() + "';\n" + table.toUtf8() +
+            ";\ninsert into t values ('螺絲帽', 1234.5678);\ncommit;");
+
+    db::Connection fromLinux;
+    fromLinux.connect(inHome("linux.fdb"));
+    EXPECT_TRUE(db::Transaction(fromLinux).select("select * from t").at(0).values() ==
+                Values({"螺絲帽", 1234.5678_c}));
+    db::Transaction(fromLinux, db::Transaction::AutoCommit)
+        .execute("insert into t values (?, ?)", {"墊圈", -0.0001_c});
+    fromLinux.disconnect();
+
+    db::Connection made;
+    made.create(inHome("made.fdb"));
+    db::Transaction work(made, db::Transaction::AutoCommit);
+    work.execute(table);
+    work.execute("insert into t values (?, ?)", {"華司", 7_c});
+    made.disconnect();
+
+    const QByteArray everyRow = "select name || '|' || amount from t order by amount;";
+    EXPECT_THAT(onLinux(everyRow, {linuxPath(inHome("linux.fdb"))}),
+                testing::ElementsAre("墊圈|-0.0001", "螺絲帽|1234.5678"));
+    EXPECT_THAT(onLinux(everyRow, {linuxPath(inHome("made.fdb"))}), testing::ElementsAre("華司|7.0000"));
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "shell/window/main_form.h"
 #include "tests/driver/program_test.h"
 #include "tests/support/database_server.h"
-#include "tests/support/outside_tools.h"
 
 #include <QDir>
 #include <QMenuBar>
@@ -171,7 +170,6 @@ TEST_F(Login, AnOlderDatabaseIsUpgradedOnTheWayIn) {
 }
 
 TEST_F(Login, AServerNeedsItsAccountAndMayGoAway) {
-    SKIP_ON_WINDOWS("Linux Firebird server for several workstations");
     stop();
     DatabaseServer server;
     const QString database = server.serve(inHome("ZuMis.fdb"));

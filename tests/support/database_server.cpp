@@ -10,12 +10,6 @@
 #include <QTcpSocket>
 #include <QThread>
 
-// The server is a Linux program: the tests that need it are skipped on Windows.
-#ifndef Q_OS_WIN
-#include <csignal>
-#include <sys/prctl.h>
-#endif
-
 namespace zumis::test {
 namespace {
 
@@ -26,7 +20,7 @@ quint16 freePort() {
 }
 
 QString characterSetModule() {
-    for (QDirIterator folders("/usr/lib", QDir::Dirs); folders.hasNext();)
+    for (QDirIterator folders(localPath("/usr/lib"), QDir::Dirs); folders.hasNext();)
         if (const QString path = folders.next() + "/firebird/3.0/intl/libfbintl.so"; QFile::exists(path))
             return path;
     throw Error("Firebird's character sets are not installed");
@@ -36,18 +30,13 @@ QString characterSetModule() {
 
 DatabaseServer::DatabaseServer() : port_(freePort()) {
     configure();
-    const QString users = folder_.filePath("security3.fdb");
+    const QString users = serverPath("security3.fdb");
     runSql("create database '" + users.toUtf8() + "';");
     runSql("create user SYSDBA password '" + account.password.toUtf8() + "'; commit;", {users});
-
-    process_.setStandardInputFile(QProcess::nullDevice());
-    // A test that crashes must not leave its server behind.
-#ifndef Q_OS_WIN
-    process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-#endif
-    process_.start(sourcePath("build/firebird-server/usr/sbin/firebird"), {});
-    if (!process_.waitForStarted())
-        throw Error("There is no " + process_.program() + "; scripts/test unpacks it");
+    const QString program = sourcePath("build/firebird-server/usr/sbin/firebird");
+    if (!QFile::exists(localPath(program)))
+        throw Error("There is no " + program + "; scripts/test unpacks it");
+    server_.emplace(program, QStringList(), settings_);
     awaitListening();
 }
 
@@ -63,23 +52,19 @@ void DatabaseServer::configure() {
                                                            "SecurityDatabase = %2/security3.fdb\n"
                                                            "DatabaseAccess = Restrict %2;%2/data\n")
                                                        .arg(port_)
-                                                       .arg(root.path())
+                                                       .arg(serverPath("."))
                                                        .toUtf8());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("FIREBIRD", root.path());
-    environment.insert("FIREBIRD_LOCK", root.filePath("lock"));
-    environment.insert("FIREBIRD_TMP", root.filePath("tmp"));
-    process_.setProcessEnvironment(environment);
+    settings_.insert("FIREBIRD", serverPath("."));
+    settings_.insert("FIREBIRD_LOCK", serverPath("lock"));
+    settings_.insert("FIREBIRD_TMP", serverPath("tmp"));
 }
 
 void DatabaseServer::runSql(const QByteArray& sql, const QStringList& database) {
-    QProcess isql;
-    isql.setProcessEnvironment(process_.processEnvironment());
-    isql.start("isql-fb", QStringList{"-q", "-b", "-user", "SYSDBA"} + database);
-    isql.write(sql + '\n');
-    isql.closeWriteChannel();
-    if (!isql.waitForFinished(120'000) || isql.exitCode() != 0)
-        throw Error("isql-fb failed: " + isql.readAllStandardError());
+    writeWholeFile(folder_.filePath("tmp/script.sql"), sql + '\n');
+    LinuxProgram isql("isql-fb", QStringList{"-q", "-b", "-user", "SYSDBA"} + database, settings_,
+                      folder_.filePath("tmp/script.sql"));
+    if (!isql.waitForFinished() || isql.exitCode() != 0)
+        throw Error("isql-fb failed: " + isql.output());
 }
 
 void DatabaseServer::awaitListening() {
@@ -88,8 +73,10 @@ void DatabaseServer::awaitListening() {
         socket.connectToHost(QHostAddress::LocalHost, port_);
         if (socket.waitForConnected(1000))
             return;
+        if (server_->waitForFinished(0))
+            break;
     }
-    throw Error("The database server does not answer: " + process_.readAllStandardError());
+    throw Error("The database server does not answer: " + server_->output());
 }
 
 QString DatabaseServer::serve(const QString& databaseFile, const QString& name) {
@@ -99,12 +86,12 @@ QString DatabaseServer::serve(const QString& databaseFile, const QString& name) 
 }
 
 QString DatabaseServer::databaseText(const QString& name) const {
-    return QString("127.0.0.1/%1:").arg(port_) + folder_.filePath("data/" + name);
+    return QString("127.0.0.1/%1:").arg(port_) + serverPath("data/" + name);
 }
 
 void DatabaseServer::stop() {
-    process_.kill();
-    process_.waitForFinished();
+    if (server_)
+        server_->kill();
 }
 
 void DatabaseServer::configureWorkstation() const {

@@ -1,11 +1,14 @@
-// A private Firebird server on the loopback address, for tests with several workstations. It runs the program
-// that scripts/test unpacks into the build folder, for as long as the object lives.
+// A private Firebird server on the loopback address, for tests with several workstations. It runs the Linux
+// program that scripts/test unpacks into the build folder, for as long as the object lives; the Windows tests
+// log in to it from under Wine, as a Windows workstation does to a server on Debian.
 #pragma once
 
 #include "platform/db/connection.h"
+#include "tests/support/linux_programs.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace zumis::test {
 
@@ -28,12 +31,15 @@ public:
 
 private:
     void configure();
+    /// A file of the server's folder by the name that the server knows.
+    QString serverPath(const QString& name) const { return linuxPath(folder_.filePath(name)); }
     void runSql(const QByteArray& sql, const QStringList& database = {});
     void awaitListening();
 
     QTemporaryDir folder_;
     quint16 port_;
-    QProcess process_;
+    QProcessEnvironment settings_;
+    std::optional<LinuxProgram> server_;
 };
 
 } // namespace zumis::test

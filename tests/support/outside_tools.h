@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-/// Skips the rest of a test on Windows, which lacks what it needs: a Linux program as its witness, a
-/// pseudo-terminal for the far end of a serial line, or the Linux database server that the tests unpack.
+/// Skips the rest of a test on Windows, which lacks what it needs: a Linux program as its witness or a
+/// pseudo-terminal for the far end of a serial line.
 #ifdef Q_OS_WIN
 #define SKIP_ON_WINDOWS(why) GTEST_SKIP() << "Windows has no " << why
 #else

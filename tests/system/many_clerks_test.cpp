@@ -1,7 +1,6 @@
 // Several workstations on one database: all at once on a server, and in the orders that are known to hurt.
 #include "foundation/session.h"
 #include "tests/support/database_server.h"
-#include "tests/support/outside_tools.h"
 #include "tests/system/safety_test.h"
 
 #include <QDeadlineTimer>
@@ -104,7 +103,6 @@ protected:
 };
 
 TEST_F(ManyClerks, ShipTheSameItemsAndWorkOnTheSameDocuments) {
-    SKIP_ON_WINDOWS("Linux Firebird server for several workstations");
     if (colleagueNumber() > 0)
         return workADay();
 
@@ -181,7 +179,6 @@ TEST_F(ManyClerks, ALineThatAColleagueAddedGoesWithItsDocument) {
 }
 
 TEST_F(ManyClerks, TwoBalancedChangesOfAVoucherMustBalanceTogether) {
-    SKIP_ON_WINDOWS("Linux Firebird server for several workstations");
     auto voucher = open("傳票作業")
                        .press("BtnAdd")
                        .addLine({{"ACCNO", "6101"}, {"DBAMT", 100}})
@@ -358,7 +355,6 @@ protected:
 };
 
 TEST_F(TwoClerks, SettleANoteOnce) {
-    SKIP_ON_WINDOWS("Linux Firebird server for several workstations");
     if (colleagueNumber() == 0)
         twoNotes();
     startWorkingTogether();
@@ -386,7 +382,6 @@ TEST_F(TwoClerks, SettleANoteOnce) {
 }
 
 TEST_F(TwoClerks, CashAChequeOnce) {
-    SKIP_ON_WINDOWS("Linux Firebird server for several workstations");
     if (colleagueNumber() == 0)
         twoCheques();
     startWorkingTogether();
@@ -410,7 +405,6 @@ TEST_F(TwoClerks, CashAChequeOnce) {
 }
 
 TEST_F(TwoClerks, BillAShipmentOnce) {
-    SKIP_ON_WINDOWS("Linux Firebird server for several workstations");
     if (colleagueNumber() == 0)
         for (int round = 1; round <= 2; ++round)
             startShipment().press("BtnSav");
@@ -447,7 +441,6 @@ TEST_F(TwoClerks, BillAShipmentOnce) {
 class LostServer : public ManyClerks, public testing::WithParamInterface<const char*> {};
 
 TEST_P(LostServer, IsReportedAndTheClerkCanLeave) {
-    SKIP_ON_WINDOWS("Linux Firebird server for several workstations");
     DatabaseServer server;
     workOn(moveTo(server));
     auto ship = startShipment();

@@ -110,7 +110,8 @@ void SafetyTest::tell(const QString& line) {
 
 QStringList SafetyTest::told(const QString& output, const QString& word) {
     QStringList found;
-    for (const QString& line : output.split(u'\n'))
+    // Windows ends the lines of a program's output with a carriage return as well.
+    for (const QString& line : QString(output).remove(u'\r').split(u'\n'))
         if (const QString start = toldMark + word + u' '; line.startsWith(start))
             found << line.mid(start.size());
     return found;

@@ -3,7 +3,6 @@
 #include "platform/io/files.h"
 #include "tests/driver/program_test.h"
 #include "tests/support/database_server.h"
-#include "tests/support/outside_tools.h"
 
 #include <QDir>
 
@@ -82,7 +81,6 @@ TEST_F(Backup, RefusalsLeaveTheDatabaseAsItIs) {
 }
 
 TEST_F(Backup, IsNotForADatabaseOnAServer) {
-    SKIP_ON_WINDOWS("Linux Firebird server for several workstations");
     stop();
     DatabaseServer server;
     server.configureWorkstation();
