@@ -1,5 +1,6 @@
 #include "platform/core/program_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -11,6 +12,14 @@ QString programFolder() {
         folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/ZuMis";
     QDir().mkpath(folder);
     return QDir::toNativeSeparators(QDir(folder).absolutePath() + u'/');
+}
+
+QString programFileFolder() {
+#ifdef Q_OS_WIN
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + u'/');
+#else
+    return programFolder();
+#endif
 }
 
 QString drivePath(const QString& path) {

@@ -61,7 +61,7 @@ void TFlog0::describeProgram() {
     s.gsExeVersion = programVersion();
     s.gdExeFileDate = program.lastModified();
     Label1.setStyleSheet("border-radius: 3px; background: " + colourOfVersion(s.gsExeVersion).name());
-    Memo1.setText("檔案路徑 : " + s.gsExeDir + s.gsExeName + "\n檔案時間 : " +
+    Memo1.setText("檔案路徑 : " + programFileFolder() + s.gsExeName + "\n檔案時間 : " +
                   gfDateTimeText(true, s.gdExeFileDate) + "\n執行檔版本 : " + s.gsExeVersion);
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/routines.h"
 #include "foundation/workstation.h"
+#include "platform/core/program_folder.h"
 #include "platform/core/secrets.h"
 #include "platform/io/files.h"
 #include "shell/admin/remote/swap_script.h"
@@ -57,7 +58,7 @@ void TFSwUdExe::BtnStartUdExeClick() {
     if (publisherKey_.isEmpty())
         refuse("尚未設定發行者的公鑰（常數碼 gsUpdatePublicKey） 無法更新");
     requireNoFormEditing();
-    script_ = writeSwapScript(session().gsExeDir, session().gsExeName);
+    script_ = writeSwapScript(programFileFolder(), session().gsExeName);
     addLine(MMMsg, "準備中...");
     addLine(MMMsg, "開始下載新版本執行檔 請稍待...");
     BtnStartUdExe.setEnabled(false);
@@ -69,7 +70,7 @@ void TFSwUdExe::BtnStartUdExeClick() {
 void TFSwUdExe::ZuGetNewExeResultReturn(const std::optional<QJsonObject>& answer) {
     AiCopyFile.hide();
     BtnStartUdExe.setEnabled(true);
-    const QString path = QDir::toNativeSeparators(session().gsExeDir + "new/" + session().gsExeName);
+    const QString path = QDir::toNativeSeparators(programFileFolder() + "new/" + session().gsExeName);
     if (!answer || !keepIfSigned(*answer, path)) {
         QFile::remove(path);
         return addLine(MMMsg, "嘗試下載新版本執行檔失敗 請稍後再試試看");

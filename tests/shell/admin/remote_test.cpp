@@ -1,4 +1,5 @@
 #include "foundation/session.h"
+#include "platform/core/program_folder.h"
 #include "platform/core/secrets.h"
 #include "platform/io/files.h"
 #include "shell/admin/remote/swap_script.h"
@@ -48,8 +49,17 @@ protected:
         setSetting("gsUpdatePublicKey", publicKey.toBase64());
         session().gsExeName = "Zu Mis's";
         session().gsExeVersion = "1.0.0.9";
-        writeWholeFile(inHome(session().gsExeName), "the old program");
+        writeWholeFile(besideProgram(session().gsExeName), "the old program");
     }
+    ~Update() override {
+        // On Windows the program file lies apart from the program folder: what the update put beside it goes.
+        if (QDir(programFileFolder()) == QDir(inHome(".")))
+            return;
+        for (const char* name : {"udexe.bat", "new/Zu Mis's", "Zu Mis's"})
+            QFile::remove(besideProgram(name));
+        QDir().rmdir(besideProgram("new"));
+    }
+    static QString besideProgram(const QString& name) { return programFileFolder() + name; }
     FormDriver openAfter(const QString& answer) {
         auto form = open("版本檢查及更新作業");
         EXPECT_TRUE(comesToSay(form.get<Memo>("MMMsg"), answer));
@@ -74,12 +84,17 @@ TEST_F(Update, IsOfferedForANewerVersionOnly) {
 }
 
 TEST_F(Update, ASignedProgramReplacesTheRunningOne) {
-    SKIP_ON_WINDOWS("/bin/sh to run the swap script");
     bool ended = false;
     window().onEnd = [&] { ended = true; };
     openAfter("最新版本:1.0.0.10").picture("admin-update").press("BtnStartUdExe");
     ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 30'000));
     ASSERT_EQ(boxes.opened.size(), 1);
+#ifdef Q_OS_WIN
+    // Beside the installed program, which it is to replace, and not among the workstation's files
+    EXPECT_EQ(boxes.opened[0], besideProgram("udexe.bat"));
+    EXPECT_EQ(readWholeFile(besideProgram("new/Zu Mis's")), program);
+#endif
+    SKIP_ON_WINDOWS("/bin/sh to run the swap script");
     EXPECT_TRUE(boxes.opened[0].endsWith(inHome("udexe.sh")));
 
     EXPECT_EQ(outputOf("/bin/sh", {"-c", "sleep() { :; }; . \"$0\"", inHome("udexe.sh")}).trimmed(),
