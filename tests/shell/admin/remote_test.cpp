@@ -8,6 +8,7 @@
 #include "tests/support/outside_tools.h"
 #include "tests/support/web_server.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -47,7 +48,9 @@ protected:
         });
         setSetting("gsUpdateServer", "127.0.0.1:" + QString::number(server.port()));
         setSetting("gsUpdatePublicKey", publicKey.toBase64());
-        session().gsExeName = "Zu Mis's";
+        // Of this test alone: on Windows the tests that run side by side share the folder of the program
+        // file.
+        session().gsExeName = "Zu Mis's " + QString::number(QCoreApplication::applicationPid());
         session().gsExeVersion = "1.0.0.9";
         writeWholeFile(besideProgram(session().gsExeName), "the old program");
     }
@@ -55,7 +58,7 @@ protected:
         // On Windows the program file lies apart from the program folder: what the update put beside it goes.
         if (QDir(programFileFolder()) == QDir(inHome(".")))
             return;
-        for (const char* name : {"udexe.bat", "new/Zu Mis's", "Zu Mis's"})
+        for (const QString& name : {QString("udexe.bat"), session().gsExeName, "new/" + session().gsExeName})
             QFile::remove(besideProgram(name));
         QDir().rmdir(besideProgram("new"));
     }
@@ -92,14 +95,14 @@ TEST_F(Update, ASignedProgramReplacesTheRunningOne) {
 #ifdef Q_OS_WIN
     // Beside the installed program, which it is to replace, and not among the workstation's files
     EXPECT_EQ(boxes.opened[0], besideProgram("udexe.bat"));
-    EXPECT_EQ(readWholeFile(besideProgram("new/Zu Mis's")), program);
+    EXPECT_EQ(readWholeFile(besideProgram("new/" + session().gsExeName)), program);
 #endif
     SKIP_ON_WINDOWS("/bin/sh to run the swap script");
     EXPECT_TRUE(boxes.opened[0].endsWith(inHome("udexe.sh")));
 
     EXPECT_EQ(outputOf("/bin/sh", {"-c", "sleep() { :; }; . \"$0\"", inHome("udexe.sh")}).trimmed(),
               "the new program runs");
-    EXPECT_EQ(readWholeFile(inHome("oldZu Mis's")), "the old program");
+    EXPECT_EQ(readWholeFile(inHome("old" + session().gsExeName)), "the old program");
 }
 
 TEST_F(Update, NothingUnsignedIsKeptOrStarted) {
