@@ -44,7 +44,8 @@ void addPercentages(MemTable& rows, Statement statement, const QString& baseAcco
     Currency base;
     if (const int index = rows.indexOf({{"ACCNO", baseAccount}}); index >= 0)
         rows.peek(index, [&] {
-            base = rows["TTL"].num() == 0 && statement == Statement::Income ? rows["SUMAMT"].num()
+            // An account as base counts in the sign in which the statement shows it, as a subtotal does.
+            base = rows["TTL"].num() == 0 && statement == Statement::Income ? amountOf(rows, statement)
                                                                             : rows["TTL"].num();
         });
     if (base != 0)

@@ -152,6 +152,16 @@ TEST_F(Quarter, StatementsAgreeBeforeAndAfterClosing) {
     expectBalanceSheet(form);
 }
 
+// Sales of 30,000 shown as 30,000 are the base: each row reads its share of them, as under a subtotal base.
+TEST_F(Quarter, AnAccountAsBaseIsTakenAsTheStatementShowsIt) {
+    setSetting("gsAccnoIcsBase", "4101");
+    auto form = incomeStatement();
+    EXPECT_THAT(rowsOf(form, "MGRID", "ACCNO,RATIO"),
+                ElementsAre("4101|100", "4171|6.6667", "4Z|93.3333", "5101|40", "5Z|40", "6101|10",
+                            "6201|3.3333", "6Z|13.3333", "9ZZZZ|40"));
+    EXPECT_THAT(print(form, "損益表"), HasSubstr("4101\t　銷貨收入\t30,000\t100.00%"));
+}
+
 // The closing adds 30,000 to either side of the period and leaves only the balance sheet's accounts.
 TEST_F(Quarter, TrialBalanceAndLedgerAfterClosing) {
     boxes.yes("結轉傳票轉出OK");
