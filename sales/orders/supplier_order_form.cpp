@@ -78,7 +78,7 @@ Currency SupplierOrderForm::lineAmount() {
 
 void SupplierOrderForm::qdtlCalcFields() {
     qDtl["amt"] = lineAmount().rounded(FDmPuB().GetCurrDecimals(qMain["CURR"].text()));
-    qDtl["fnpict"] = pictureFile(qDtl["PICTNO"].text());
+    qDtl["fnpict"] = pictureFile(qDtl["PMPICT"].text()); // the item's drawing: these lines carry none
 }
 
 void SupplierOrderForm::showLineTotal() {

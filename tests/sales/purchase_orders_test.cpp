@@ -1,11 +1,14 @@
+#include "foundation/data/code_renderer.h"
 #include "foundation/data/look_ups.h"
 #include "sales/data/sales_data.h"
 #include "tests/driver/trading_test.h"
+#include "tests/support/outside_tools.h"
 #include "tests/support/report_catcher.h"
 
 namespace zumis::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class PurchaseOrders : public TradingTest {
@@ -187,6 +190,25 @@ TEST_F(PurchaseOrders, TheLineSearchClosesALineAndLeadsToItsOrder) {
     EXPECT_EQ(form.rows("qDtl", "ORDERNO,ORDFN"), QStringList("PH24030001|Y"));
     form.showPage("TabSheet2").enter({{"cbonlyUnFn", true}}).press("btnQy");
     EXPECT_EQ(FSADM().QitOrd.recordCount(), 1);
+}
+
+// A line's drawing is its item's: the line itself carries no drawing number.
+TEST_F(PurchaseOrders, FormatsWithDrawingsPrintEachItemsDrawing) {
+    SKIP_ON_WINDOWS("zbarimg to scan the codes");
+    setSetting("gsItemPictPath", inHome("") + '/');
+    execute("update jsaitemm set pictno = 'DWG-7' where itemno = 'BOLT'");
+    CodeRenderer::RenderQrCode("DWG-7").save(inHome("DWG-7.jpg"), nullptr, 100);
+    execute("insert into jmisqrd (formname, qrname, qrd) select 'FPcItIssuEdit', '委外加工單附圖', qrd"
+            " from jmisqrd where formname = 'FSaItemPchEdit' and qrname = '採購單(附圖)'");
+    ReportCatcher reports;
+    for (const auto& [caption, format] :
+         {std::pair{"產品採購作業", "採購單(附圖)"}, {"生產委外加工作業", "委外加工單附圖"}}) {
+        auto form = start(caption).addLine({{"ITEMNO", "BOLT"}}).press("BtnSav");
+        EXPECT_EQ(form.set("qDtl")["fnpict"].text(), inHome("DWG-7.jpg")) << caption;
+        form.enter({{"CBQRD", format}}).press("BtnRfh");
+        EXPECT_THAT(scannedFrom(reports.image()), ElementsAre("DWG-7")) << caption;
+        reports.savePictures(format);
+    }
 }
 
 } // namespace
