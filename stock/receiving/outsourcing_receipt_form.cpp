@@ -65,12 +65,26 @@ Currency TFPcIssuIn::lineAmount() {
     return ReceiptForm::lineAmount() + qDtl["KGPRICE"].num() * qDtl["SHIPKG"].num();
 }
 
+namespace {
+
+/// An order line priced by weight hands on its weight and its price per kg, whichever way it is received.
+std::vector<Match> weightCharge(const Record& orderLine) {
+    return {{"SHIPKG", orderLine["ODP1"]}, {"KGPRICE", orderLine["ODP2"]}};
+}
+
+} // namespace
+
 std::vector<Match> TFPcIssuIn::furtherValuesOf(const Record& orderLine) const {
     std::vector<Match> values = ReceiptForm::furtherValuesOf(orderLine);
     values.push_back({"ITMTRA", orderLine["ITMTRA"]});
-    values.push_back({"SHIPKG", orderLine["ODP1"]});
-    values.push_back({"KGPRICE", orderLine["ODP2"]});
+    const std::vector<Match> charge = weightCharge(orderLine);
+    values.insert(values.end(), charge.begin(), charge.end());
     return values;
+}
+
+void TFPcIssuIn::takeOrderLine(const Record& orderLine) {
+    for (const Match& each : weightCharge(orderLine))
+        qDtl[each.field] = each.value;
 }
 
 // The material.

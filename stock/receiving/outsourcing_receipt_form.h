@@ -19,6 +19,7 @@ private:
     void itemEntered(DataSet& item) override;
     Currency lineAmount() override;
     std::vector<Match> furtherValuesOf(const Record& orderLine) const override;
+    void takeOrderLine(const Record& orderLine) override;
 
     void wireMaterial();
     void showIssues();

@@ -119,5 +119,22 @@ TEST_F(OutsourcingReceipts, OnlyThisFormFallsBackOnTheStandardCost) {
     }
 }
 
+// 40 nuts plated at 12 a kilogram for their 2.5 kg: 30 owed, and 1.5 of tax, which the voucher rounds to 2.
+TEST_F(OutsourcingReceipts, AHandedOverLinePricedByWeightKeepsItsCharge) {
+    open("生產委外加工作業")
+        .press("BtnAdd")
+        .enter({{"CUSTNO", "S1"}})
+        .addLine({{"ITEMNO", "NUT"}, {"ORDQTY", 40}, {"ORDPRICE", 0}, {"ODP1", "2.5"}, {"ODP2", 12}})
+        .press("BtnSav")
+        .press("btnSendToPchin");
+    auto receipt = form("FPcIssuIn").enter({{"TERMS", "批次外加"}}).press("BtnSav");
+    EXPECT_EQ(storedLines("shipqty, shipprice, shipkg, kgprice"), QStringList("40|0|2.5|12"));
+    EXPECT_EQ(totals(), "30|1.5");
+    boxes.yes("Yes：寫入資料庫，No");
+    receipt.press("BtnSendToLeg");
+    EXPECT_EQ(voucher(), QStringList({"2141|0|32", "5101|30|0", "1281|2|0"}));
+    EXPECT_EQ(stockOf("NUT"), 40);
+}
+
 } // namespace
 } // namespace zumis::test
