@@ -10,7 +10,6 @@ TFTxInvoEdit::TFTxInvoEdit()
     : InvoiceForm("FTxInvoEdit", "多公司發票開立作業", {"0:作廢", "1:應稅", "2:零稅率", "3:免稅", "9:空白"}),
       CompanyInvoiceDesign(*this, *this) {
     qMain.afterOpen = [this] { qMainAfterOpen(); };
-    qMain.declare("INVODT").onValidate = [this] { qMainINVODTValidate(); };
     cb0TaxNamelist.onSelect = [this] { requery(); };
     add<ReportTextHook>("QRDBText54Print", [this](QString& text) { text += u' ' + qMain["RCVNAME"].text(); });
     add<ReportTextHook>("QRDBText56Print", [this](QString& text) {
@@ -52,12 +51,6 @@ int TFTxInvoEdit::firstBlankRow() {
             found = std::min(found, qMain.rowIndex());
     });
     return found;
-}
-
-void TFTxInvoEdit::qMainINVODTValidate() {
-    const QDate date = qMain["INVODT"].date();
-    if (date < qMain["INITDT"].date() || date > qMain["FNDT"].date())
-        refuse("發票日期超出發票月份");
 }
 
 void TFTxInvoEdit::QDtlNewRecord() {

@@ -20,7 +20,6 @@ private:
     void QDtlNewRecord() override;
 
     void qMainAfterOpen();
-    void qMainINVODTValidate();
     void findLastUsed();
     void setAmounts();
 };

@@ -63,6 +63,7 @@ InvoiceTarget::Invoice TFAcInvoEdit::fillFromShipment(const Record& header, cons
     Ts1.activate();
 
     SetSetsReadOnly(false);
+    const QScopedValueRollback datedHere(datesItself, true);
     qMain["SHIPNO"] = header["SHIPNO"];
     qMain["CUSTNO"] = header["CUSTNO"];
     qMain["RCVNAME"] = header["CUSTNAME"];

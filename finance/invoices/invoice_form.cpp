@@ -29,6 +29,7 @@ InvoiceForm::InvoiceForm(const QString& name, const QString& caption, const QStr
     qMain.onCalcFields = [this] { qMainCalcFields(); };
     qMain.declare("INVOSTATE").onValidate = [this] { qMainINVOSTATEValidate(); };
     qMain.declare("CUSTNO").onValidate = [this] { qMainCUSTNOValidate(); };
+    qMain.declare("INVODT").onValidate = [this] { qMainINVODTValidate(); };
     qMain.declare("RCVNO").onValidate = [this] { qMain["INVOSTATE"] = invoiceState::taxable; };
     markRows(DBGrid1, usedColor, [this] { return state() != invoiceState::blank; });
 
@@ -131,11 +132,36 @@ void InvoiceForm::qMainBeforeInsert() {
     refuse("已無空白發票可用");
 }
 
+bool InvoiceForm::takesDateOfUse() const {
+    return !datesItself && state() == invoiceState::blank && qMain["INITDT"].date() <= today();
+}
+
 // Numbers must be used in the order of their dates.
+QDate InvoiceForm::dateOfUse() const {
+    return std::max(today(), qMain["MAXDT"].date());
+}
+
+// A book whose months are over has no use left for its blank invoices: they are refused before anything is
+// typed into them.
+void InvoiceForm::qMainBeforeEdit() {
+    if (takesDateOfUse())
+        requireWithinBook(dateOfUse());
+    TFA0::qMainBeforeEdit();
+}
+
 void InvoiceForm::qMainAfterEdit() {
     TFA0::qMainAfterEdit();
-    if (state() == invoiceState::blank && qMain["INITDT"].date() <= today())
-        qMain["INVODT"] = std::max(today(), qMain["MAXDT"].date());
+    if (takesDateOfUse())
+        qMain["INVODT"] = dateOfUse();
+}
+
+void InvoiceForm::qMainINVODTValidate() {
+    requireWithinBook(qMain["INVODT"].date());
+}
+
+void InvoiceForm::requireWithinBook(const QDate& date) const {
+    if (date < qMain["INITDT"].date() || date > qMain["FNDT"].date())
+        refuse("發票日期超出發票月份");
 }
 
 void InvoiceForm::qMainCUSTNOValidate() {

@@ -36,6 +36,8 @@ protected:
     void QDtlNewRecord() override;
 
     void BtnGoToFirstBlankClick();
+    /// For a hand-over that dates the invoice itself: a blank invoice is not dated today meanwhile.
+    bool datesItself = false;
     QString state() const { return qMain["INVOSTATE"].text(); }
     bool isBlank(int row) const;
     /// The lines' sum in whole units; 0 on a void or blank invoice.
@@ -47,11 +49,17 @@ private:
     void DsMainStateChange() override;
     void QMainAfterScroll() override;
     void qMainBeforeInsert() override;
+    void qMainBeforeEdit() override;
     void qMainAfterEdit() override;
     void qMainBeforePost() override;
 
     void qMainCalcFields();
     void qMainCUSTNOValidate();
+    void qMainINVODTValidate();
+    /// Whether the invoice is a blank one that is dated when it is used, and the date that it then takes.
+    bool takesDateOfUse() const;
+    QDate dateOfUse() const;
+    void requireWithinBook(const QDate& date) const;
     void requireStillBlank();
 
     // invoice_form_entry.cpp: the keys beside the lines, and a new book.

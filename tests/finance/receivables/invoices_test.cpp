@@ -5,15 +5,14 @@ namespace {
 
 class Invoices : public TradeTest {
 protected:
-    /// A book for March and April, numbered from 00000050.
-    FormDriver& enterBook(FormDriver& form, const QString& letters, int count) {
+    /// A book for March and April, or for the period that begins on `start`, numbered from 00000050.
+    FormDriver& enterBook(FormDriver& form, const QString& letters, int count,
+                          const QString& start = "2024/3/1") {
         boxes.expect("新增號碼如右方所示")
             .yes("確定將右方產生的發票紀錄寫入資料庫？")
             .expect("寫入資料庫完成");
-        form.enter({{"dt31", "2024/3/1"},
-                    {"EdInvo_CHR", letters},
-                    {"EdInvo_NUM", "00000050"},
-                    {"SpNumInvo", count}});
+        form.enter(
+            {{"dt31", start}, {"EdInvo_CHR", letters}, {"EdInvo_NUM", "00000050"}, {"SpNumInvo", count}});
         return form.press("BtnExpNewInvoRec").picture("invoice-new-book").press("BtnSaveNewInvoRec");
     }
     FormDriver book(int count) {
@@ -139,6 +138,48 @@ TEST_F(Invoices, EachCompanyUsesItsOwnBook) {
         .press("btnQy")
         .picture("company-invoices");
     EXPECT_THAT(form.rows("qMain", "INVONO"), ElementsAre("AA00000050"));
+}
+
+// On 15 March a book for January and February is past using; typed dates stay within their book too.
+TEST_F(Invoices, AnInvoiceIsDatedWithinItsBook) {
+    setSetting("gsTaxComList", "祖米工業");
+    for (const char* caption : {"發票編輯作業", "多公司發票開立作業"}) {
+        SCOPED_TRACE(caption);
+        execute("delete from jacinvod");
+        execute("delete from jacinvom");
+        auto form = open(caption);
+        enterBook(form, "AB", 2, "2024/1/1");
+        enterBook(form, "AC", 1);
+        boxes.expect("發票日期超出發票月份");
+        form.enter({{"SpYm", 202402}}).press("btnQy").press("BtnGoToFirstBlank").enter({{"CUSTNO", "C1"}});
+        EXPECT_FALSE(form.offers("BtnSav"));
+
+        boxes.expect("發票日期超出發票月份");
+        form.enter({{"SpYm", 202403}})
+            .press("btnQy")
+            .press("BtnGoToFirstBlank")
+            .enter({{"INVODT", "2024/5/1"}});
+        form.addLine({{"INVOITEMNAME", "螺帽"}, {"INVOQTY", 1}, {"INVOPRICE", 100}}).press("BtnSav");
+        EXPECT_THAT(rows("select invono, invostate, invodt, custno, amt from jacinvom order by 1"),
+                    ElementsAre("AB00000050|9|2024/01/01||0", "AB00000051|9|2024/01/01||0",
+                                "AC00000050|1|2024/03/15||100"));
+        form.close();
+    }
+}
+
+// A shipment of February goes into February's book on its own date, even in March.
+TEST_F(Invoices, ALateShipmentIsInvoicedInItsOwnBook) {
+    auto book = open("發票編輯作業");
+    enterBook(book, "AB", 1, "2024/1/1");
+    book.close();
+    insert("jsaitemm", {{"itemno", "BOLT"}, {"itname", "螺栓"}, {"itunit", "PCS"}});
+    auto shipment = open("銷貨出貨單作業")
+                        .press("BtnAdd")
+                        .enter({{"CUSTNO", "C1"}, {"SHIPDT", "2024/2/20"}, {"TERMS", "隨貨含稅"}});
+    shipment.addLine({{"ITEMNO", "BOLT"}, {"SHIPQTY", 10}, {"SHIPPRICE", 105}}).press("BtnSav");
+    shipment.press("BtnSendToInvoice");
+    form("FAcInvoEdit").press("BtnSav");
+    EXPECT_EQ(used(), QStringList("AB00000050|1|2024/02/20|1000|50|12345675"));
 }
 
 TEST_F(Invoices, TheVatListKeepsOutputAndInputTaxApart) {
