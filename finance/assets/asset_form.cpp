@@ -165,6 +165,7 @@ void TFAcPropEdit::BtnexpDepAmtRecClick() {
 // The voucher and the labels.
 
 void TFAcPropEdit::BtnSendToLegClick() {
+    requireRight(ChangeRight);
     // The months that the list was made for, whatever the boxes say by now.
     const QString months = Qmndep.param("ym1").text() + "-" + Qmndep.param("ym2").text();
     const Posting posting{.date = dtLeg.date(),

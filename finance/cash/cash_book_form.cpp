@@ -152,6 +152,7 @@ void TFAcCashBln::addRowForCheque() {
 // The voucher.
 
 void TFAcCashBln::BtnCashToLegClick() {
+    requireRight(ChangeRight);
     if (ledger().ChkAccno(EdToAccno.trimmed()) == Ledger::notPostable)
         refuse("對切科目編號錯誤");
     if (qMain.isEmpty())

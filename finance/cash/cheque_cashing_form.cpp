@@ -44,6 +44,7 @@ void TFSaChkQy::btnQyClick() {
 }
 
 void TFSaChkQy::BtnChkPayClick() {
+    requireRight(ChangeRight);
     qSaChk.post();
     const std::vector<Bookmark> cheques = chosenRows(MGRID);
     if (cheques.empty())

@@ -113,6 +113,7 @@ void TFAcCheckQy::BitBtn1Click() {
 }
 
 void TFAcCheckQy::BitBtn2Click() {
+    requireRight(ChangeRight);
     if (ledger().ChkAccno(EdToAccno.trimmed()) == Ledger::notPostable)
         refuse("科目編號錯誤");
     if (!FAcDm().ChkAccdno(EdToAccno.trimmed(), EdToAccdno.trimmed(), EdToAccD1no.trimmed(),

@@ -106,6 +106,7 @@ void TFACIncome::layOutInTwoColumns() {
 }
 
 void TFACIncome::btnSendBSClick() {
+    requireRight(ChangeRight);
     const QString summary = formatDate("m/d", from_) + "~" + formatDate("m/d", to_) + " 損益結轉";
     const Posting closing{.date = to_,
                           .question = postingQuestion(summary + " 結轉傳票轉出OK", to_),

@@ -7,7 +7,10 @@
 namespace zumis {
 
 TFACTrialBln::TFACTrialBln() : TFQ0("FACTrialBln", " 試算表作業"), TrialBalanceDesign(*this, FAcDm()) {
-    BtnSaveAndCommit.onClick = [] { gpCommit(FAcDm().QchkLeg); };
+    BtnSaveAndCommit.onClick = [this] {
+        requireRight(ChangeRight);
+        gpCommit(FAcDm().QchkLeg);
+    };
     searchFrom(PnAccounts);
     searchFrom(PnUneven);
 }

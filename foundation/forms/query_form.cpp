@@ -59,6 +59,9 @@ void TFQ0::ShowProgress(int count, const QString& text) {
 
 void TFQ0::setUpGrid(Grid& grid) {
     FormConventions::setUpGrid(grid);
+    // A grid on stored rows writes them; one on a table of the form's own only arranges what is shown.
+    if (!dynamic_cast<MemTable*>(grid.dataSet()) && !hasRight(ChangeRight))
+        grid.readOnly = true;
     if (session().gbAdminUser)
         grid.onColumnMoved = [&grid](int, int to) { MGRIDColumnMoved(grid, to); };
 }

@@ -125,6 +125,7 @@ void TFInItemBln::CBInvClick() {
 // Reading and correcting are one snapshot: when somebody else changes an item meanwhile, perhaps by this very
 // correction, its update fails and nothing is stored.
 void TFInItemBln::BtnReSetThisqtyClick() {
+    requireRight(ChangeRight);
     db::UnitOfWork work(TRBln);
     loadBalances(shown_);
     MtBln.forEach([this] {
