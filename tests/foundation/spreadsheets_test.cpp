@@ -1,4 +1,6 @@
+#include "foundation/routines.h"
 #include "foundation/spreadsheets.h"
+#include "platform/core/program_folder.h"
 #include "platform/dataset/mem_table.h"
 #include "platform/io/files.h"
 #include "platform/widgets/form.h"
@@ -6,6 +8,8 @@
 #include "tests/support/outside_tools.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 
 namespace zumis::test {
 namespace {
@@ -85,13 +89,29 @@ TEST_F(Spreadsheets, DatesGoOutAsDatesAndTextsAsTexts) {
     EXPECT_EQ(lastExportStored(), titles + stored);
 }
 
+// The clerk finds the file in the documents folder, named by the form and the time, and is told where it is.
+TEST_F(Spreadsheets, AnExportLandsInTheDocumentsFolderAndSaysWhere) {
+    QLabel status;
+    session().gpnlMsg = &status;
+    setNow(QDate(2024, 3, 5), QTime(9, 30, 15));
+    gfGridToExcel(grid);
+    gfGridToCalc(grid);
+    gfGridToExcel(grid);
+    const QString stem = QDir::fromNativeSeparators(documentsFolder()) + "FList-20240305-093015";
+    EXPECT_THAT(boxes.opened, testing::ElementsAre(stem + ".xlsx", stem + ".ods", stem + "-2.xlsx"));
+    for (const QString& file : boxes.opened)
+        EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    EXPECT_EQ(status.text(), "已轉出到 " + QDir::toNativeSeparators(stem + "-2.xlsx"));
+}
+
 TEST_F(Spreadsheets, AFailedExportIsReported) {
     boxes.openingWorks = false;
-    boxes.expect("Excel not found").expect("Cannot start the OOO.Calc").expect("Data sent to EXCEL failed");
+    boxes.expect("找不到 Excel 檔案已存到 " + documentsFolder())
+        .expect("無法啟動 OpenOffice Calc")
+        .expect("資料轉出 Excel 失敗");
     EXPECT_THROW(gfGridToExcel(grid), Abort);
     EXPECT_THROW(gfGridToCalc(grid), Abort);
-    QDir(inHome("export")).removeRecursively();
-    file("export", "in the folder's way");
+    qputenv("ZUMIS_DOCUMENTS", QFile::encodeName(file("documents", "in the folder's way")));
     EXPECT_THROW(gfGridToExcel(grid), Abort);
 }
 
@@ -120,7 +140,7 @@ TEST_F(Spreadsheets, AnImportReplacesTheTableOnlyWhenItsFileCanBeRead) {
     gfOpenExcelFile(sheet);
     EXPECT_EQ(sheet.record().names(), (QStringList{"品號", "qty", "F3", "F4"}));
 
-    boxes.expect("Cannot open Excel file")
+    boxes.expect("無法開啟 Excel 檔")
         .expect("系統無法正確開啟你指定的excel檔")
         .choose({})
         .choose(inHome("in.xls"));
