@@ -12,6 +12,7 @@
 #include "tests/foundation/shared_data_test.h"
 #include "tests/support/designer_driver.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/linux_programs.h"
 #include "tests/support/outside_tools.h"
 #include "tests/support/report_catcher.h"
 
@@ -57,7 +58,6 @@ protected:
 };
 
 TEST_F(StoredReports, AClerkDesignsADeliveryNoteAndPrintsIt) {
-    SKIP_ON_WINDOWS("pdftotext to read the PDF back");
     execute("update jmisconst set constdata = '金日螺絲' where upper(constno) = 'SYSCOM'");
     FDmPuB().LoadSettings();
     FDmPuB().LoadCompanyData(true);
@@ -82,7 +82,7 @@ TEST_F(StoredReports, AClerkDesignsADeliveryNoteAndPrintsIt) {
     EXPECT_TRUE(reports.last().preview);
     report::writePdf(reports.last().document, inHome("note.pdf"));
     const std::string text =
-        outputOf("pdftotext", {"-layout", inHome("note.pdf"), "-"}).simplified().toStdString();
+        outputOf("pdftotext", {"-layout", linuxPath(inHome("note.pdf")), "-"}).simplified().toStdString();
     for (const char* expected :
          {"金日螺絲", "送貨單", "出貨單號：OD24030001", "BOLT 1,200 螺帽 34.5 合計 1,234.5"})
         EXPECT_THAT(text, HasSubstr(expected));
@@ -172,7 +172,6 @@ TEST_F(StoredReports, AFaultyFormatIsExplained) {
 }
 
 TEST_F(StoredReports, HooksFillNamedPicturesAndTexts) {
-    SKIP_ON_WINDOWS("zbarimg to scan the codes");
     // Codes make pictures that can be told apart on the page.
     writeWholeFile(inHome("bolt.png"), Picture(FDmPuB().RenderQrCode("photo")).toPng());
     const QByteArray logo = Picture(FDmPuB().RenderQrCode("logo")).toPng().toBase64();

@@ -47,7 +47,6 @@ protected:
 };
 
 TEST_F(Spreadsheets, AnExportHoldsWhatTheUserMaySee) {
-    SKIP_ON_WINDOWS("ssconvert to read the sheet back");
     table.last();
     table.afterScroll = [] { ADD_FAILURE(); };
     EXPECT_EQ(gfGridToExcel(grid, "清單"), 5);
@@ -68,7 +67,6 @@ TEST_F(Spreadsheets, AnExportHoldsWhatTheUserMaySee) {
 }
 
 TEST_F(Spreadsheets, DatesGoOutAsDatesAndTextsAsTexts) {
-    SKIP_ON_WINDOWS("ssconvert to read the sheet back");
     using enum FieldType;
     MemTable& dates = form.add<MemTable>("Dates");
     dates.define({{"NO", Text, 10}, {"DT", Date}, {"AT", DateTime}, {"T", Time}});
@@ -133,7 +131,6 @@ TEST_F(Spreadsheets, TheExportListNamesWholeSignatures) {
 }
 
 TEST_F(Spreadsheets, AnImportReplacesTheTableOnlyWhenItsFileCanBeRead) {
-    SKIP_ON_WINDOWS("ssconvert to convert the workbooks");
     MemTable sheet;
     convertSpreadsheet(file("in.tsv", "品號\tqty\tQTY\t\n'007\t2\t=B2*2\tx\n"), inHome("in.xls"));
     boxes.choose(inHome("in.xls"));

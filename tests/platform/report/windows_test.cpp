@@ -113,7 +113,6 @@ TEST_F(ReportWindows, AFaultyDesignIsNotSavedAndChangesAreNotLostUnasked) {
 }
 
 TEST_F(ReportWindows, ThePreviewPagesAndExportsUnderTheExportRight) {
-    SKIP_ON_WINDOWS("ssconvert to read the sheet back");
     fillLines(100);
     const QTemporaryDir folder;
     bool mayExport = false;
