@@ -160,6 +160,7 @@ TEST_F(ReportWindows, ThePreviewsExportsLandInTheDocumentsFolder) {
         EXPECT_TRUE(saved.isVisible());
         EXPECT_EQ(saved.text(), "已存到 " + file);
     }
+    savePicture(preview, "preview-saved");
 }
 
 // With no printer and no mouse, the clerk still reaches 另存 PDF… by Tab and presses it with Space.
