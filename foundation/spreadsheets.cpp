@@ -107,14 +107,17 @@ int addTable(Sheet& sheet, int row, Grid& grid, const ExportedColumns& columns, 
 
 /// Never an earlier export's name: that one may be open, and changed, in the spreadsheet program.
 QString newExportFile(const Grid& grid, const QString& extension) {
-    const QDir folder(programFolder() + "export");
-    folder.mkpath(".");
+    const QDir folder(documentsFolder());
     const QString stem =
         (grid.owner() ? grid.owner()->name() : grid.name()) + workstationNow().toString("-yyyyMMdd-HHmmss");
     QString name = stem + extension;
     for (int copy = 2; folder.exists(name); ++copy)
         name = stem + '-' + QString::number(copy) + extension;
     return folder.filePath(name);
+}
+
+void tellWhere(const QString& file) {
+    gpShowStatus("已轉出到 " + QDir::toNativeSeparators(file));
 }
 
 /// A column without a usable title is named by its position: F1, F2 and so on.
@@ -140,7 +143,7 @@ void loadTable(MemTable& table, const QStringList& titles, const TextRows& rows)
 TextRows firstSheetOf(const QString& fileName) {
     TextRows rows;
     if (!quietly([&] { rows = readSpreadsheet(fileName); }))
-        gpWarning("Cannot open Excel file", true);
+        gpWarning("無法開啟 Excel 檔", true);
     return rows;
 }
 
@@ -179,11 +182,10 @@ int gfGridToExcel(Grid& grid, const QString& title) {
         writeXlsx(sheet, file = newExportFile(grid, ".xlsx"));
     });
     if (!written)
-        gpWarning("Data sent to EXCEL failed", true);
-    if (!dialogs().open(QUrl::fromLocalFile(file))) {
-        gpShowStatus(QDir::toNativeSeparators(file));
-        gpWarning("Excel not found", true);
-    }
+        gpWarning("資料轉出 Excel 失敗", true);
+    tellWhere(file);
+    if (!dialogs().open(QUrl::fromLocalFile(file)))
+        gpWarning("找不到 Excel 檔案已存到 " + QDir::toNativeSeparators(file), true);
     return freeRow + 1;
 }
 
@@ -198,11 +200,12 @@ bool gfGridToCalc(Grid& grid, const QString& title) {
     try {
         const QString file = newExportFile(grid, ".ods");
         writeOds(sheet, file);
+        tellWhere(file);
         if (!dialogs().open(QUrl::fromLocalFile(file)))
             throw Error("無法開啟 " + QDir::toNativeSeparators(file));
     } catch (const Error& error) {
         gpShowStatus(error.message());
-        gpWarning("Cannot start the OOO.Calc", !gfIsDevMachine());
+        gpWarning("無法啟動 OpenOffice Calc", !gfIsDevMachine());
         throw;
     }
     return true;

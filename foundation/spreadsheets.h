@@ -15,9 +15,9 @@ bool mayExport();
 /// Warns and aborts unless the user may export.
 void requireExportRight(const QString& refusal = "權限不足 不可轉出資料");
 
-/// Writes the grid's visible columns and all its rows to a new .xlsx file in the folder "export" of the
-/// program folder, and opens that. A grid whose tag holds a "2" asks which columns to take.
-/// Returns the number of the first free row. The caller checks the export right.
+/// Writes the grid's visible columns and all its rows to a new .xlsx file in the user's documents folder,
+/// says on the status line where it went, and opens it. A grid whose tag holds a "2" asks which columns to
+/// take. Returns the number of the first free row. The caller checks the export right.
 int gfGridToExcel(Grid& grid, const QString& title = {});
 /// The same as an .ods file, under the fields' labels.
 bool gfGridToCalc(Grid& grid, const QString& title = {});

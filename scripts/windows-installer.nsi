@@ -68,6 +68,8 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\ZuMis\解除安裝 ZuMis.lnk"
     RMDir "$SMPROGRAMS\ZuMis"
     !include "${FILES}"
+    ; The engine's own notes, should it ever have written beside itself
+    Delete "$INSTDIR\firebird.log"
     Delete "$INSTDIR\Uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"

@@ -14,12 +14,6 @@ using namespace zumis;
 
 namespace {
 
-void comeForward(QWidget& window) {
-    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    window.raise();
-    window.activateWindow();
-}
-
 int run() {
 #ifdef Q_OS_WIN
     // Started from its shortcut, it would stand in Program Files, where a user may not write; files that are
@@ -32,7 +26,7 @@ int run() {
     const Application application;
     TFMain& window = application.window();
     QApplication::setWindowIcon(window.windowIcon());
-    instance.onSecondStart = [&] { comeForward(window); };
+    instance.bringForwardOnSecondStart(window);
     window.onEnd = [] { QApplication::exit(); };
     // The size that it has when it is no longer maximised.
     window.resize(window.screen()->availableSize().boundedTo({1500, 1000}));

@@ -7,11 +7,13 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace zumis {
 
 class SingleInstance {
 public:
-    /// When another copy is running, asks it to come forward.
+    /// When another copy is running, asks it to come forward and waits until it has.
     explicit SingleInstance(const QString& folder);
 
     bool isFirst() const { return lock_.isHeld(); }
@@ -19,7 +21,12 @@ public:
     /// Somebody has started another copy.
     std::function<void()> onSecondStart;
 
+    /// From now on another copy's start restores the window when it is minimised and brings it to the front.
+    void bringForwardOnSecondStart(QWidget& window);
+
 private:
+    void answer(QLocalSocket& caller);
+
     InstanceLock lock_;
     QLocalServer server_;
 };

@@ -20,8 +20,8 @@ namespace {
 
 enum Style { Preview = 0, DirectPrint = 1, Undesigned = 2 };
 constexpr qsizetype longestName = 60;
-const QString savingFailed = "Fail to saving report format";
-const QString loadingFailed = "Fail To Loading Report Format";
+const QString savingFailed = "報表格式存檔失敗";
+const QString loadingFailed = "報表格式載入失敗";
 const QString fileFilter = "報表格式 (*.QR2)";
 
 db::Transaction& database() {
@@ -123,7 +123,7 @@ struct Actions {
 
     void QRD_DAfterPrint(const QString& printer) const {
         if (!printer.isEmpty() && printer != stored.printer)
-            attempt("Fail To QRD PrinterName", [&] { stored.set("qrrmk", leftCharacters(printer, 120)); });
+            attempt("報表印表機名稱存檔失敗", [&] { stored.set("qrrmk", leftCharacters(printer, 120)); });
     }
 
     void design() const {
@@ -154,7 +154,7 @@ struct Actions {
     void load() const {
         const QString path = dialogs().openFile("載入報表格式", {}, fileFilter);
         if (!path.isEmpty() && attempt(loadingFailed, [&] { stored.loadFrom(path); }))
-            gpShowStatus("Report load from " + path + " finished");
+            gpShowStatus("報表格式已從 " + QDir::toNativeSeparators(path) + " 載入");
         list(stored.name);
     }
 
@@ -165,17 +165,17 @@ struct Actions {
         if (QFileInfo(path).suffix().isEmpty())
             path += ".QR2";
         if (attempt(savingFailed, [&] { writeWholeFile(path, stored.text()); }))
-            gpShowStatus("report save as " + path + " finished");
+            gpShowStatus("報表格式已存到 " + QDir::toNativeSeparators(path));
     }
 
     void switchStyle() const {
         const bool direct = stored.style == Preview;
         if (attempt(savingFailed, [&] { stored.set("qrstyle", int(direct ? DirectPrint : Preview)); }))
-            gpShowStatus(direct ? "Set to [direct print] mode" : "Set to [preview] mode");
+            gpShowStatus(direct ? "已設為[直接列印]模式" : "已設為[預覽]模式");
     }
 
     void duplicate() const {
-        const auto answer = dialogs().input("Input", "New report name:", stored.name + "-1");
+        const auto answer = dialogs().input("輸入", "新報表名稱:", stored.name + "-1");
         const QString name = leftCharacters(answer.value_or("").trimmed(), longestName);
         const auto copy = [&] {
             // A name that differs only in case could never be chosen.
@@ -189,7 +189,7 @@ struct Actions {
         };
         if (name.isEmpty() || !attempt(savingFailed, copy))
             return;
-        gpShowStatus("Duplicate report [" + name + "] finished");
+        gpShowStatus("報表[" + name + "]複製完成");
         list(name);
     }
 
@@ -198,10 +198,9 @@ struct Actions {
             database().execute("delete from jmisqrd where formname = :f and qrname = :n",
                                {stored.formName, stored.name});
         };
-        if (!gfConfirm("Please confirm delete [" + combo.text() + "] report?") ||
-            !attempt(savingFailed, erase))
+        if (!gfConfirm("確定刪除報表[" + combo.text() + "]？") || !attempt(savingFailed, erase))
             return;
-        gpShowStatus(combo.text() + " deleted");
+        gpShowStatus(combo.text() + " 已刪除");
         QStringList names = combo.items();
         names.removeAll(stored.name);
         combo.setItems(names);

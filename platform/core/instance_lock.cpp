@@ -29,6 +29,10 @@ InstanceLock::InstanceLock(const QString& name) {
         held_ = std::make_unique<Held>(mutex);
 }
 
+void letComeForward(qint64 id) {
+    AllowSetForegroundWindow(DWORD(id));
+}
+
 #else
 
 struct InstanceLock::Held {
@@ -41,6 +45,8 @@ InstanceLock::InstanceLock(const QString& name) {
     if (held->file.tryLock())
         held_ = std::move(held);
 }
+
+void letComeForward(qint64) {}
 
 #endif
 

@@ -23,4 +23,9 @@ private:
     std::unique_ptr<Held> held_;
 };
 
+/// Lets the process `id` put its window in front of ours. Windows gives the foreground to the program that
+/// the user started last, so the copy that is started a second time must hand that on; elsewhere nothing is
+/// needed.
+void letComeForward(qint64 id);
+
 } // namespace zumis

@@ -14,6 +14,14 @@ QString programFolder() {
     return QDir::toNativeSeparators(QDir(folder).absolutePath() + u'/');
 }
 
+QString documentsFolder() {
+    QString folder = qEnvironmentVariable("ZUMIS_DOCUMENTS");
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(folder);
+    return QDir::toNativeSeparators(QDir(folder).absolutePath() + u'/');
+}
+
 QString programFileFolder() {
 #ifdef Q_OS_WIN
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + u'/');

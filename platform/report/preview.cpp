@@ -6,13 +6,15 @@
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/theme.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QRegularExpression>
 
 namespace zumis::report {
 
 Preview::Preview(const Job& job, QWidget* parent)
-    : QDialog(parent), job_(job), view_(new PageView(job_.document)) {
+    : QDialog(parent), job_(job), view_(new PageView(job_.document)), saved_(new QLabel) {
     setWindowTitle("預覽列印　" + job.document.title);
     auto& bar = *new ToolBar;
     bar.add(
@@ -38,6 +40,11 @@ Preview::Preview(const Job& job, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(&bar);
     layout->addWidget(view_);
+    saved_->setObjectName("saved");
+    saved_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    saved_->setContentsMargins(6, 2, 6, 2);
+    saved_->hide();
+    layout->addWidget(saved_);
     makeRoomy(*this);
     view_->setFocus();
 }
@@ -99,7 +106,8 @@ void Preview::print() {
 
 void Preview::exportTo(const QString& kind, const QString& extension,
                        void (*write)(const Document&, const QString&)) {
-    const QString name = QString(job_.document.title).replace(QRegularExpression(R"([\\/:*?"<>|])"), "_");
+    const QString title = job_.document.title.trimmed().isEmpty() ? "報表" : job_.document.title.trimmed();
+    const QString name = QString(title).replace(QRegularExpression(R"([\\/:*?"<>|])"), "_");
     QString path = dialogs().saveFile("另存新檔", name + '.' + extension, kind + " (*." + extension + ')');
     if (path.isEmpty())
         return;
@@ -107,6 +115,8 @@ void Preview::exportTo(const QString& kind, const QString& extension,
         path += '.' + extension;
     try {
         write(job_.document, path);
+        saved_->setText("已存到 " + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+        saved_->show();
     } catch (const Error& error) {
         dialogs().message("Warning", error.message());
     }

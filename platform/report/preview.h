@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 class QSpinBox;
 
 namespace zumis::report {
@@ -29,6 +30,8 @@ private:
 
     Job job_;
     PageView* view_;
+    /// Where the last export went.
+    QLabel* saved_;
     QString printerUsed_;
 };
 

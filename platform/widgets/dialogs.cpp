@@ -1,10 +1,13 @@
 #include "platform/widgets/dialogs.h"
 
+#include "platform/core/program_folder.h"
+
 #include "platform/widgets/entry_order.h"
 #include "platform/widgets/inputs.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMdiArea>
@@ -108,14 +111,20 @@ std::optional<QString> Dialogs::input(const QString& title, const QString& promp
     return run(dialog) == QDialog::Accepted ? std::optional(edit->text()) : std::nullopt;
 }
 
-QString Dialogs::openFile(const QString& title, const QString& start, const QString& filter) {
+QString Dialogs::askOpenFile(const QString& title, const QString& start, const QString& filter) {
     const FocusReturn focusReturn;
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, start, filter);
 }
 
-QString Dialogs::saveFile(const QString& title, const QString& start, const QString& filter) {
+QString Dialogs::askSaveFile(const QString& title, const QString& start, const QString& filter) {
     const FocusReturn focusReturn;
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, filter);
+}
+
+QString Dialogs::proposedPath(const QString& start) {
+    return QFileInfo(start).isRelative() && !start.contains(u'/') && !start.contains(u'\\')
+               ? QDir::fromNativeSeparators(documentsFolder()) + start
+               : start;
 }
 
 QString Dialogs::chooseFolder(const QString& title, const QString& start) {

@@ -21,9 +21,14 @@ public:
     /// Nothing after Cancel.
     virtual std::optional<QString> input(const QString& title, const QString& prompt, const QString& initial,
                                          bool masked = false, bool upperCase = false);
-    /// An empty path after Cancel. `filter` is in Qt's form: "CSV (*.csv)".
-    virtual QString openFile(const QString& title, const QString& start, const QString& filter);
-    virtual QString saveFile(const QString& title, const QString& start, const QString& filter);
+    /// An empty path after Cancel. `filter` is in Qt's form: "CSV (*.csv)". A `start` that names no folder,
+    /// a file name alone or nothing, is proposed in the user's documents folder.
+    QString openFile(const QString& title, const QString& start, const QString& filter) {
+        return askOpenFile(title, proposedPath(start), filter);
+    }
+    QString saveFile(const QString& title, const QString& start, const QString& filter) {
+        return askSaveFile(title, proposedPath(start), filter);
+    }
     virtual QString chooseFolder(const QString& title, const QString& start);
     /// Shows a dialog modally and returns its result.
     virtual int run(QDialog& dialog);
@@ -32,6 +37,13 @@ public:
     virtual bool open(const QUrl& target);
     virtual bool startProgram(const QString& program, const QStringList& arguments = {});
     virtual void beep();
+
+    /// Where a file dialog starts for `start`.
+    static QString proposedPath(const QString& start);
+
+protected:
+    virtual QString askOpenFile(const QString& title, const QString& start, const QString& filter);
+    virtual QString askSaveFile(const QString& title, const QString& start, const QString& filter);
 };
 
 Dialogs& dialogs();

@@ -2,6 +2,7 @@
 #include "foundation/data/shared_data.h"
 #include "foundation/routines.h"
 #include "foundation/workstation.h"
+#include "platform/core/program_folder.h"
 #include "platform/core/resources.h"
 #include "platform/io/files.h"
 #include "platform/io/picture.h"
@@ -11,6 +12,7 @@
 #include "tests/foundation/shared_data_test.h"
 #include "tests/support/designer_driver.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/linux_programs.h"
 #include "tests/support/outside_tools.h"
 #include "tests/support/report_catcher.h"
 
@@ -56,7 +58,6 @@ protected:
 };
 
 TEST_F(StoredReports, AClerkDesignsADeliveryNoteAndPrintsIt) {
-    SKIP_ON_WINDOWS("pdftotext to read the PDF back");
     execute("update jmisconst set constdata = '金日螺絲' where upper(constno) = 'SYSCOM'");
     FDmPuB().LoadSettings();
     FDmPuB().LoadCompanyData(true);
@@ -81,7 +82,7 @@ TEST_F(StoredReports, AClerkDesignsADeliveryNoteAndPrintsIt) {
     EXPECT_TRUE(reports.last().preview);
     report::writePdf(reports.last().document, inHome("note.pdf"));
     const std::string text =
-        outputOf("pdftotext", {"-layout", inHome("note.pdf"), "-"}).simplified().toStdString();
+        outputOf("pdftotext", {"-layout", linuxPath(inHome("note.pdf")), "-"}).simplified().toStdString();
     for (const char* expected :
          {"金日螺絲", "送貨單", "出貨單號：OD24030001", "BOLT 1,200 螺帽 34.5 合計 1,234.5"})
         EXPECT_THAT(text, HasSubstr(expected));
@@ -92,18 +93,18 @@ TEST_F(StoredReports, TheComboRemembersTheChoiceAndTheFormatItsPrinter) {
     EXPECT_FALSE(run("", ReportAction::Run));
     EXPECT_FALSE(run("other", ReportAction::Run, false));
     run("list", SwitchStyle);
-    EXPECT_EQ(status.text(), "Set to [direct print] mode");
+    EXPECT_EQ(status.text(), "已設為[直接列印]模式");
     reports.printer = "Laser";
     run("List", ReportAction::Run);
     run("List", ReportAction::Run);
     EXPECT_FALSE(reports.last().preview);
     EXPECT_EQ(reports.last().printer, "Laser");
 
-    boxes.type("New report name:", Boxes::proposal).type("New report name:", "LIST");
+    boxes.type("新報表名稱:", Boxes::proposal).type("新報表名稱:", "LIST");
     run("List", Duplicate);
     EXPECT_EQ(stored("qrd", "List-1").bytes(), lineList);
     run("List", Duplicate);
-    EXPECT_EQ(status.text(), "Fail to saving report format");
+    EXPECT_EQ(status.text(), "報表格式存檔失敗");
 
     FDmPuB().FillReportCombo("FNotes", combo);
     EXPECT_THAT(combo.items(), ElementsAre("", "List", "List-1"));
@@ -112,7 +113,7 @@ TEST_F(StoredReports, TheComboRemembersTheChoiceAndTheFormatItsPrinter) {
     FDmPuB().FillReportCombo("FNotes", combo);
     EXPECT_EQ(combo.text(), "");
 
-    boxes.no("Please confirm delete [List] report?").yes("[List-1]");
+    boxes.no("確定刪除報表[List]？").yes("[List-1]");
     run("List", Delete);
     run("List-1", Delete);
     EXPECT_THAT(rows("select qrname from jmisqrd where formname = 'FNotes'"), ElementsAre("List"));
@@ -120,26 +121,31 @@ TEST_F(StoredReports, TheComboRemembersTheChoiceAndTheFormatItsPrinter) {
     // A format that was never designed becomes a preview.
     run("New", Choose);
     run("New", SwitchStyle);
-    EXPECT_EQ(status.text(), "Set to [preview] mode");
+    EXPECT_EQ(status.text(), "已設為[預覽]模式");
     EXPECT_EQ(stored("qrstyle", "New"), 0);
 }
 
 TEST_F(StoredReports, OnlyASoundFileReplacesAFormat) {
     store("a", lineList);
     writeWholeFile(inHome("bad.txt"), "ZuMisReport 1\ndetail");
-    boxes.choose(inHome("out"))
+    boxes.choose(Boxes::proposal)
+        .choose(inHome("out"))
         .choose(inHome("bad.txt"))
         .choose(inHome("out.QR2"))
         .choose(inHome("no/folder"));
+    // Proposed where the clerk keeps files, by its name.
+    run("a", Save);
+    EXPECT_EQ(readWholeFile(documentsFolder() + "a.QR2"), lineList);
+    EXPECT_EQ(status.text(), "報表格式已存到 " + documentsFolder() + "a.QR2");
     run("a", Save);
     run("a", Load);
-    EXPECT_EQ(status.text(), "Fail To Loading Report Format");
+    EXPECT_EQ(status.text(), "報表格式載入失敗");
     EXPECT_EQ(stored("qrd", "a").bytes(), lineList);
     run("b", Load);
-    EXPECT_EQ(status.text(), "Report load from " + inHome("out.QR2") + " finished");
+    EXPECT_EQ(status.text(), "報表格式已從 " + QDir::toNativeSeparators(inHome("out.QR2")) + " 載入");
     EXPECT_EQ(stored("qrd", "b").bytes(), lineList);
     run("a", Save);
-    EXPECT_EQ(status.text(), "Fail to saving report format");
+    EXPECT_EQ(status.text(), "報表格式存檔失敗");
 
     store("c", lineList);
     const QByteArray newer = lineList + "summary 5\n";
@@ -166,7 +172,6 @@ TEST_F(StoredReports, AFaultyFormatIsExplained) {
 }
 
 TEST_F(StoredReports, HooksFillNamedPicturesAndTexts) {
-    SKIP_ON_WINDOWS("zbarimg to scan the codes");
     // Codes make pictures that can be told apart on the page.
     writeWholeFile(inHome("bolt.png"), Picture(FDmPuB().RenderQrCode("photo")).toPng());
     const QByteArray logo = Picture(FDmPuB().RenderQrCode("logo")).toPng().toBase64();

@@ -76,7 +76,6 @@ TEST_F(SettingsLoader, ASecretIsSealedAndLeftAloneByOtherWorkstations) {
 }
 
 TEST_F(SettingsLoader, TheReportHeaderFollowsTheCompanyAndUsesItsBarcodesOnce) {
-    SKIP_ON_WINDOWS("zbarimg to scan the codes");
     MemTable& header = FDmPuB().MtRePort;
     loginWith({{"SYSCOM", "本公司"}});
     insert("jsacustm", {{"custno", "SYS2"}, {"custname", "分公司"}, {"custtel1", "07-1"}});

@@ -174,7 +174,6 @@ TEST_F(SharedLookups, AHelpTextIsFiledUnderTheFormsNameInUpperCase) {
 }
 
 TEST_F(SharedLookups, ALabelCarriesItsValuesAndTheirCodes) {
-    SKIP_ON_WINDOWS("zbarimg to scan the codes");
     MemTable& labels = FDmPuB().MtBAR;
     FDmPuB().FillLabelCopies(3);
     EXPECT_EQ(labels.sum("int1"), 6);

@@ -1,4 +1,6 @@
+#include "foundation/routines.h"
 #include "foundation/spreadsheets.h"
+#include "platform/core/program_folder.h"
 #include "platform/dataset/mem_table.h"
 #include "platform/io/files.h"
 #include "platform/widgets/form.h"
@@ -6,6 +8,8 @@
 #include "tests/support/outside_tools.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 
 namespace zumis::test {
 namespace {
@@ -43,7 +47,6 @@ protected:
 };
 
 TEST_F(Spreadsheets, AnExportHoldsWhatTheUserMaySee) {
-    SKIP_ON_WINDOWS("ssconvert to read the sheet back");
     table.last();
     table.afterScroll = [] { ADD_FAILURE(); };
     EXPECT_EQ(gfGridToExcel(grid, "清單"), 5);
@@ -64,7 +67,6 @@ TEST_F(Spreadsheets, AnExportHoldsWhatTheUserMaySee) {
 }
 
 TEST_F(Spreadsheets, DatesGoOutAsDatesAndTextsAsTexts) {
-    SKIP_ON_WINDOWS("ssconvert to read the sheet back");
     using enum FieldType;
     MemTable& dates = form.add<MemTable>("Dates");
     dates.define({{"NO", Text, 10}, {"DT", Date}, {"AT", DateTime}, {"T", Time}});
@@ -85,13 +87,29 @@ TEST_F(Spreadsheets, DatesGoOutAsDatesAndTextsAsTexts) {
     EXPECT_EQ(lastExportStored(), titles + stored);
 }
 
+// The clerk finds the file in the documents folder, named by the form and the time, and is told where it is.
+TEST_F(Spreadsheets, AnExportLandsInTheDocumentsFolderAndSaysWhere) {
+    QLabel status;
+    session().gpnlMsg = &status;
+    setNow(QDate(2024, 3, 5), QTime(9, 30, 15));
+    gfGridToExcel(grid);
+    gfGridToCalc(grid);
+    gfGridToExcel(grid);
+    const QString stem = QDir::fromNativeSeparators(documentsFolder()) + "FList-20240305-093015";
+    EXPECT_THAT(boxes.opened, testing::ElementsAre(stem + ".xlsx", stem + ".ods", stem + "-2.xlsx"));
+    for (const QString& file : boxes.opened)
+        EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    EXPECT_EQ(status.text(), "已轉出到 " + QDir::toNativeSeparators(stem + "-2.xlsx"));
+}
+
 TEST_F(Spreadsheets, AFailedExportIsReported) {
     boxes.openingWorks = false;
-    boxes.expect("Excel not found").expect("Cannot start the OOO.Calc").expect("Data sent to EXCEL failed");
+    boxes.expect("找不到 Excel 檔案已存到 " + documentsFolder())
+        .expect("無法啟動 OpenOffice Calc")
+        .expect("資料轉出 Excel 失敗");
     EXPECT_THROW(gfGridToExcel(grid), Abort);
     EXPECT_THROW(gfGridToCalc(grid), Abort);
-    QDir(inHome("export")).removeRecursively();
-    file("export", "in the folder's way");
+    qputenv("ZUMIS_DOCUMENTS", QFile::encodeName(file("documents", "in the folder's way")));
     EXPECT_THROW(gfGridToExcel(grid), Abort);
 }
 
@@ -113,14 +131,13 @@ TEST_F(Spreadsheets, TheExportListNamesWholeSignatures) {
 }
 
 TEST_F(Spreadsheets, AnImportReplacesTheTableOnlyWhenItsFileCanBeRead) {
-    SKIP_ON_WINDOWS("ssconvert to convert the workbooks");
     MemTable sheet;
     convertSpreadsheet(file("in.tsv", "品號\tqty\tQTY\t\n'007\t2\t=B2*2\tx\n"), inHome("in.xls"));
     boxes.choose(inHome("in.xls"));
     gfOpenExcelFile(sheet);
     EXPECT_EQ(sheet.record().names(), (QStringList{"品號", "qty", "F3", "F4"}));
 
-    boxes.expect("Cannot open Excel file")
+    boxes.expect("無法開啟 Excel 檔")
         .expect("系統無法正確開啟你指定的excel檔")
         .choose({})
         .choose(inHome("in.xls"));

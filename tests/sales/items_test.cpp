@@ -185,7 +185,6 @@ TEST_F(Items, ImportAndTheBulkFillAreOneEditEach) {
 }
 
 TEST_F(Items, IdleItemsLabelsAndPictures) {
-    SKIP_ON_WINDOWS("zbarimg to scan the codes");
     setSetting("gsItemPictPath", inHome("") + '/');
     insert("jsaitemm", {{"itemno", "BOLT"},
                         {"itname", "六角螺栓"},

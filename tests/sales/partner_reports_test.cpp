@@ -32,7 +32,6 @@ protected:
 };
 
 TEST_F(PartnerReports, CustomersPrintAsAListLabelsAndAnEnvelope) {
-    SKIP_ON_WINDOWS("zbarimg to scan the codes");
     auto form = open("客戶主檔編輯")
                     .press("BtnAppendAllToMtBar")
                     .enter({{"Ed1Cuname", "王經理"}, {"Ed1ADD", "台南市中正路1號"}});
@@ -49,7 +48,6 @@ TEST_F(PartnerReports, CustomersPrintAsAListLabelsAndAnEnvelope) {
 }
 
 TEST_F(PartnerReports, SuppliersPrintAsAListAndLabels) {
-    SKIP_ON_WINDOWS("zbarimg to scan the codes");
     auto form = openHidden("FsaSuppEdit").press("BitBtn4");
     EXPECT_THAT(print(form, "廠商清單"), HasSubstr("共 1 家"));
     EXPECT_THAT(print(form, "廠商地址標籤"),

@@ -207,7 +207,6 @@ TEST_F(Partners, AnImportIsOneEditThatSkipsKnownNumbers) {
 }
 
 TEST_F(Partners, TheListIsSearchedExportedAndTurnedIntoLabels) {
-    SKIP_ON_WINDOWS("ssconvert to read the sheet back");
     insert("jsacustm", {{"custno", "007"}, {"custtype", "0"}, {"custpay", 31}});
     insert("jpkshipm", {{"shipno", "OD1"}, {"custno", "C1"}, {"shipdt", QDate(2023, 8, 1)}});
     auto form = open(customers);

@@ -337,16 +337,43 @@ TEST_F(Desk, RepairsOpenInDiagnosticsModeOnly) {
     EXPECT_EQ(window().childCount(), 0);
 }
 
-TEST(SecondStart, BringsTheFirstForwardOnlyFromTheSameFolder) {
+// The test runs itself once more as the second copy, a program of its own as when the clerk starts it again.
+TEST(SecondStart, RestoresAndActivatesTheFirstsWindowOnlyFromTheSameFolder) {
+    if (const QString folder = qEnvironmentVariable("ZUMIS_TEST_SECOND"); !folder.isEmpty()) {
+        std::puts(SingleInstance(folder).isFirst() ? "first" : "second");
+        return;
+    }
     const QTemporaryDir folder, otherFolder;
+    const auto startAgain = [](const QString& in) {
+        QProcess copy;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ZUMIS_TEST_SECOND", in);
+        copy.setProcessEnvironment(environment);
+        copy.start(QCoreApplication::applicationFilePath(),
+                   {"--gtest_filter=SecondStart.RestoresAndActivatesTheFirstsWindowOnlyFromTheSameFolder"});
+        // Our own loop goes on meanwhile: the second copy waits for our answer.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return copy.state() == QProcess::NotRunning; }, 30'000));
+        for (const QByteArray& line : copy.readAllStandardOutput().split('\n'))
+            if (line.trimmed() == "first" || line.trimmed() == "second")
+                return line.trimmed();
+        return QByteArray();
+    };
     {
         SingleInstance first(folder.path());
-        bool called = false;
-        first.onSecondStart = [&] { called = true; };
-        EXPECT_TRUE(first.isFirst());
-        EXPECT_TRUE(SingleInstance(otherFolder.path()).isFirst());
-        EXPECT_FALSE(SingleInstance(folder.path() + "/./").isFirst());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return called; }));
+        ASSERT_TRUE(first.isFirst());
+        QWidget window, other;
+        first.bringForwardOnSecondStart(window);
+        window.showMaximized();
+        window.showMinimized();
+        other.show();
+        QApplication::setActiveWindow(&other);
+
+        EXPECT_EQ(startAgain(otherFolder.path()), "first");
+        EXPECT_TRUE(window.isMinimized());
+        EXPECT_EQ(startAgain(folder.path() + "/./"), "second");
+        EXPECT_FALSE(window.isMinimized());
+        EXPECT_TRUE(window.isMaximized());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }));
     }
     EXPECT_TRUE(SingleInstance(folder.path()).isFirst());
 }

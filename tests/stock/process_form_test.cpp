@@ -9,7 +9,6 @@ namespace {
 using Processes = ProgramTest;
 
 TEST_F(Processes, AreTypedIntoTheListAndPrintedAsLabels) {
-    SKIP_ON_WINDOWS("zbarimg to scan the codes");
     auto form = open("製程主檔編輯").press("BtnAdd");
     typeKeys("02\t電鍍\t5\t01\t熱處理\t");
     form.picture("processes").press("BtnSav");

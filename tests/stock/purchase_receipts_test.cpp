@@ -178,7 +178,6 @@ TEST_F(PurchaseReceipts, TickedOrderLinesBringWhatIsStillToCome) {
 }
 
 TEST_F(PurchaseReceipts, AKitComesInAsItsComponentsAndSoDoItsCopies) {
-    SKIP_ON_WINDOWS("zbarimg to scan the codes");
     setSetting("gsPkAutoItSubIO", "YN");
     execute("update jsacustm set mtraratio = 80 where custno = 'S1'");
     auto form =

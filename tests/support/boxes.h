@@ -42,16 +42,22 @@ public:
     bool confirm(const QString& text) override;
     std::optional<QString> input(const QString& title, const QString& prompt, const QString& initial,
                                  bool masked, bool upperCase) override;
-    QString openFile(const QString& title, const QString&, const QString&) override { return file(title); }
-    QString saveFile(const QString& title, const QString&, const QString&) override { return file(title); }
-    QString chooseFolder(const QString& title, const QString&) override { return file(title); }
+    QString chooseFolder(const QString& title, const QString& start) override { return file(title, start); }
     int run(QDialog& dialog) override;
     bool open(const QUrl& target) override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
     void beep() override {}
 
-    /// As the answer to a prompt: whatever it proposes.
+    /// As the answer to a prompt or a file dialog: whatever it proposes.
     static inline const QString proposal = "\x01";
+
+protected:
+    QString askOpenFile(const QString& title, const QString& start, const QString&) override {
+        return file(title, start);
+    }
+    QString askSaveFile(const QString& title, const QString& start, const QString&) override {
+        return file(title, start);
+    }
 
 private:
     enum Kind { Message, Question, Prompt, File, Modal };
@@ -64,7 +70,10 @@ private:
 
     Boxes& add(Step step);
     Step take(Kind kind, const QString& text);
-    QString file(const QString& title) { return take(File, title).answer.value_or(QString()); }
+    QString file(const QString& title, const QString& start) {
+        const QString answer = take(File, title).answer.value_or(QString());
+        return answer == proposal ? start : answer;
+    }
 
     std::deque<Step> script_;
 };

@@ -73,6 +73,7 @@ DatabaseTest::DatabaseTest()
     : previousHandler_(setErrorHandler(
           [](const std::exception& error) { ADD_FAILURE() << "Unhandled: " << error.what(); })) {
     qputenv("ZUMIS_HOME", QFile::encodeName(home_.path()));
+    qputenv("ZUMIS_DOCUMENTS", QFile::encodeName(documents_.path()));
 }
 
 DatabaseTest::~DatabaseTest() {

@@ -49,6 +49,7 @@ private:
     db::Transaction& transaction();
 
     QTemporaryDir home_;
+    QTemporaryDir documents_;
     db::Connection connection_;
     db::Transaction transaction_{connection_, db::Transaction::AutoCommit};
     ErrorHandler previousHandler_;

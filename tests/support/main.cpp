@@ -1,6 +1,7 @@
 #include "platform/widgets/theme.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,5 +22,8 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     const QApplication application(argc, argv);
     zumis::applyTheme();
+    // No test leaves its exports in the user's own documents.
+    const QTemporaryDir documents;
+    qputenv("ZUMIS_DOCUMENTS", QFile::encodeName(documents.path()));
     return RUN_ALL_TESTS();
 }

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-/// Skips the rest of a test on Windows, which lacks what it needs: a Linux program as its witness or a
-/// pseudo-terminal for the far end of a serial line.
+/// Skips the rest of a test on Windows, which lacks what it needs, such as a pseudo-terminal for the far end
+/// of a serial line.
 #ifdef Q_OS_WIN
 #define SKIP_ON_WINDOWS(why) GTEST_SKIP() << "Windows has no " << why
 #else
@@ -15,7 +15,8 @@
 
 namespace zumis::test {
 
-/// What a program prints. The test fails when the program cannot be run.
+/// What a Linux program prints, also from the Windows tests: give it files by their linuxPath(). The test
+/// fails when the program cannot be run.
 QString outputOf(const QString& program, const QStringList& arguments);
 
 /// The first sheet of a workbook as Gnumeric shows it: a line for each row, "|" between the cells.

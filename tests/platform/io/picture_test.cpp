@@ -28,7 +28,6 @@ QByteArray dxfWith(const QByteArray& entities, const QByteArray& blocks = {}) {
 }
 
 TEST(Barcodes, AScannerReadsThemStoredAndPrinted) {
-    SKIP_ON_WINDOWS("zbarimg to scan the codes");
     const struct {
         Barcode barcode;
         QString scanned;

@@ -39,7 +39,6 @@ private:
 };
 
 TEST_F(SheetFiles, AnotherProgramReadsWhatWeWrite) {
-    SKIP_ON_WINDOWS("ssconvert to read the sheet back");
     Sheet sheet;
     sheet.cell(0, 0) = {"許功蓋 <&>  %1", {.bold = true, .wrap = true, .topLine = true}};
     sheet.cell(2, 0).value = "007";
@@ -54,7 +53,6 @@ TEST_F(SheetFiles, AnotherProgramReadsWhatWeWrite) {
 }
 
 TEST_F(SheetFiles, WeReadWhatAnotherProgramWrites) {
-    SKIP_ON_WINDOWS("ssconvert to write the workbooks");
     const QString cells = "品號\t'007\t=C2*2\t=A1&\"x\"\n"
                           "\t2024-03-05\t1234.5678\t=1>0\n"
                           "-3\t0.07\t12345678901234\t=1/0\n";
@@ -69,7 +67,6 @@ TEST_F(SheetFiles, WeReadWhatAnotherProgramWrites) {
 }
 
 TEST_F(SheetFiles, TextsOfALongXlsRunOnAcrossRecords) {
-    SKIP_ON_WINDOWS("ssconvert to write the workbooks");
     TextRows rows;
     QString cells;
     for (int i = 0; i < 1500; ++i) {
@@ -98,7 +95,6 @@ TEST_F(SheetFiles, HostileWorkbooksAreRefused) {
 }
 
 TEST_F(SheetFiles, DamageAnywhereGivesRowsOrAnError) {
-    SKIP_ON_WINDOWS("ssconvert to write the workbooks");
     std::mt19937 random(1);
     for (const char* name : {"in.xlsx", "in.xls"}) {
         const QByteArray sound = readWholeFile(workbook(name, "品號\t=A1&A1\t1.5\n2\t3\t4\n"));
@@ -126,7 +122,6 @@ TEST_F(SheetFiles, CsvIsReadInEitherEncoding) {
     for (const auto& [bytes, rows] : cases)
         EXPECT_EQ(readCsv(file("in.csv", bytes)), rows) << bytes.data();
     EXPECT_THROW(readCsv(file("in.csv", "a,\"never closed\n")), Error);
-    SKIP_ON_WINDOWS("ssconvert to write the workbook");
     EXPECT_THROW(readCsv(workbook("in.xlsx", "1\t2\n")), Error);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/io/barcode.h"
 #include "platform/report/painting.h"
 #include "tests/platform/report/report_fixture.h"
+#include "tests/support/linux_programs.h"
 #include "tests/support/outside_tools.h"
 #include "tests/support/paths.h"
 
@@ -30,19 +31,18 @@ const QString statement = R"(heading "應收帳款月結對帳單" letterhead
     footer)";
 
 TEST_F(ReportOutput, APdfCanBeSearchedInChinese) {
-    SKIP_ON_WINDOWS("pdftotext to read the PDF back");
     lines.setRows({{"007", "日月金西長 office M8-1.25", 1234.5_c}});
     const QString path = folder.filePath("a.pdf");
     report::writePdf(run(statement), path);
-    const std::string text = outputOf("pdftotext", {"-layout", path, "-"}).toStdString();
+    const std::string text = outputOf("pdftotext", {"-layout", linuxPath(path), "-"}).toStdString();
     for (const char* expected :
          {"應收帳款月結對帳單", "日月金西長 office M8-1.25", "1,234.50", "付款條件：月結"})
         EXPECT_THAT(text, HasSubstr(expected));
-    EXPECT_THAT(outputOf("pdffonts", {path}).toStdString(), testing::Not(HasSubstr("Identity-H       no")));
+    EXPECT_THAT(outputOf("pdffonts", {linuxPath(path)}).toStdString(),
+                testing::Not(HasSubstr("Identity-H       no")));
 }
 
 TEST_F(ReportOutput, ASpreadsheetKeepsColumnsNumbersAndLeadingZeros) {
-    SKIP_ON_WINDOWS("ssconvert to read the sheet back");
     lines.setRows({{"007", "=1+1", 1234.5_c}, {"008", "", -4}});
     const QString path = folder.filePath("a.xlsx");
     report::writeSpreadsheet(run(statement), path);
@@ -51,7 +51,6 @@ TEST_F(ReportOutput, ASpreadsheetKeepsColumnsNumbersAndLeadingZeros) {
 }
 
 TEST_F(ReportOutput, PrintedCodesScanOnTheFormatsOwnPaper) {
-    SKIP_ON_WINDOWS("zbarimg to scan the codes");
     auto& labels = form.add<MemTable>("labels").define({{"img", FieldType::Blob}});
     labels.setRows({{Picture(barcodeImage({"FIELD-1"})).toPng()}});
     environment.beforeBand = [](report::NamedPicture& named) { named.picture = barcodeImage({named.name}); };
@@ -64,8 +63,8 @@ TEST_F(ReportOutput, PrintedCodesScanOnTheFormatsOwnPaper) {
           row h=30 "ABC-39" barcode type=code39 caption "螺絲 M8" 30 qrcode "中文" 20 barcode type=ean13
           row h=30 "Ø8x30 ±0.1" 30 qrcode "5 µm" 30 qrcode)"),
                           printer);
-    outputOf("pdftoppm",
-             {"-r", "254", "-png", "-singlefile", printer.outputFileName(), folder.filePath("a")});
+    outputOf("pdftoppm", {"-r", "254", "-png", "-singlefile", linuxPath(printer.outputFileName()),
+                          linuxPath(folder.filePath("a"))});
     const QImage page(folder.filePath("a.png"));
     EXPECT_NEAR(page.width(), 1200, 5);
     EXPECT_NEAR(page.height(), 1100, 5);

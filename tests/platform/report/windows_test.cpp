@@ -1,3 +1,4 @@
+#include "platform/core/program_folder.h"
 #include "platform/report/designer/designer.h"
 #include "platform/report/preview.h"
 #include "tests/platform/report/report_fixture.h"
@@ -7,6 +8,7 @@
 #include "tests/support/outside_tools.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QPrinterInfo>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -111,7 +113,6 @@ TEST_F(ReportWindows, AFaultyDesignIsNotSavedAndChangesAreNotLostUnasked) {
 }
 
 TEST_F(ReportWindows, ThePreviewPagesAndExportsUnderTheExportRight) {
-    SKIP_ON_WINDOWS("ssconvert to read the sheet back");
     fillLines(100);
     const QTemporaryDir folder;
     bool mayExport = false;
@@ -141,6 +142,25 @@ TEST_F(ReportWindows, ThePreviewPagesAndExportsUnderTheExportRight) {
         boxes.expect("沒有安裝印表機");
         choose("print");
     }
+}
+
+// Both exports propose the report's title in the documents folder, and the preview says where each went.
+TEST_F(ReportWindows, ThePreviewsExportsLandInTheDocumentsFolder) {
+    fillLines(3);
+    report::Document document = run("table lines\ncolumn \"品名\" ITEM");
+    document.title = "銷貨明細表";
+    report::Preview preview({.document = document}, nullptr);
+    preview.show();
+    const QLabel& saved = child<QLabel>(preview, "saved");
+    for (const QString kind : {"pdf", "xlsx"}) {
+        const QString file = documentsFolder() + "銷貨明細表." + kind;
+        boxes.choose(Boxes::proposal);
+        child<QAction>(preview, kind).trigger();
+        EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+        EXPECT_TRUE(saved.isVisible());
+        EXPECT_EQ(saved.text(), "已存到 " + file);
+    }
+    savePicture(preview, "preview-saved");
 }
 
 // With no printer and no mouse, the clerk still reaches 另存 PDF… by Tab and presses it with Space.

@@ -70,7 +70,6 @@ TEST_F(Console, EditsOfTheResultAreSettledOnClosing) {
 }
 
 TEST_F(Console, ResultsLeaveAsTextSheetsAndLabelsUnlessExportIsForbidden) {
-    SKIP_ON_WINDOWS("zbarimg to scan the codes");
     run("select empname as bname, '19' || empno as bno from jhrempm order by empno");
     console.press("BtnExPortTxt").press("BtnExPortTxt").choose("DBGrid2", "PMSendtoExcel");
     EXPECT_EQ(readWholeFile(inHome("EXPORTSQL.TXT")), "王\n李\ncommit work;\n王\n李\ncommit work;\n");

@@ -64,7 +64,6 @@ TEST_F(SettingsEditor, NeverStoresOrShowsASecretInTheClear) {
 using CodeLists = ProgramTest;
 
 TEST_F(CodeLists, AGroupShowsItsTitledColumnsAndPrintsLabels) {
-    SKIP_ON_WINDOWS("zbarimg to scan the codes");
     const QString group = "[MIS]BARCODE_條碼值";
     auto form = open("參數檔管理作業").enter({{"CBParamName", group}});
     EXPECT_TRUE(form.offers("DbE1"));
