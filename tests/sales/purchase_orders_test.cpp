@@ -194,7 +194,6 @@ TEST_F(PurchaseOrders, TheLineSearchClosesALineAndLeadsToItsOrder) {
 
 // A line's drawing is its item's: the line itself carries no drawing number.
 TEST_F(PurchaseOrders, FormatsWithDrawingsPrintEachItemsDrawing) {
-    SKIP_ON_WINDOWS("zbarimg to scan the codes");
     setSetting("gsItemPictPath", inHome("") + '/');
     execute("update jsaitemm set pictno = 'DWG-7' where itemno = 'BOLT'");
     CodeRenderer::RenderQrCode("DWG-7").save(inHome("DWG-7.jpg"), nullptr, 100);
