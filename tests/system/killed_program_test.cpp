@@ -2,6 +2,7 @@
 #include "foundation/session.h"
 #include "tests/system/safety_test.h"
 
+#include "tests/support/linux_programs.h"
 #include "tests/support/outside_tools.h"
 
 #include <thread>
@@ -85,18 +86,17 @@ protected:
 
     /// Pages and record versions that belong to nothing are what any crash leaves, and count as warnings.
     void expectValidFile() {
-        QProcess gfix;
-        gfix.setProcessChannelMode(QProcess::MergedChannels);
-        gfix.start("gfix", {"-validate", "-full", "-no_update", "-user", "SYSDBA", databasePath()});
+        LinuxProgram gfix("gfix",
+                          {"-validate", "-full", "-no_update", "-user", "SYSDBA", linuxPath(databasePath())});
         ASSERT_TRUE(gfix.waitForFinished(120'000));
-        for (const QString& line : QString(gfix.readAll()).split(u'\n'))
+        EXPECT_EQ(gfix.exitCode(), 0) << gfix.output().toStdString();
+        for (const QString& line : QString(gfix.output()).split(u'\n'))
             EXPECT_TRUE(line.trimmed().isEmpty() || line.contains("Summary") || line.contains("warnings"))
                 << line.toStdString();
     }
 };
 
 TEST_F(KilledProgram, LeavesEveryDocumentWholeOrAbsent) {
-    SKIP_ON_WINDOWS("gfix to validate the database file");
     if (colleagueNumber() > 0)
         return shipAndPostUntilKilled();
 
