@@ -1,3 +1,4 @@
+#include "platform/db/transaction.h"
 #include "platform/io/files.h"
 #include "platform/widgets/check_list.h"
 #include "shell/window/main_form.h"
@@ -94,20 +95,32 @@ TEST_F(Messages, OnlyTheRecipientConfirmsAndDeleteNeedsItsRight) {
     EXPECT_THAT(unconfirmed(), ElementsAre("4"));
 }
 
+// The other program is this test once more, in a process of its own that writes through an engine of its own.
 TEST_F(Messages, PopUpAtLoginAndWhenAnotherProgramSendsOne) {
-    SKIP_ON_WINDOWS("isql-fb to send an event from another program");
+    if (const QString database = qEnvironmentVariable("ZUMIS_TEST_SEND_TO"); !database.isEmpty()) {
+        db::Connection connection;
+        connection.connect(database);
+        db::Transaction(connection, db::Transaction::AutoCommit)
+            .execute("insert into jmismsg (msgno, fromemp, toemp, msg, senddt)"
+                     " values (3, '阿貓', '阿寶', '下班了', current_timestamp + 1)");
+        return;
+    }
     send(1, "阿美", "阿寶", "較早");
     send(2, "阿美", "阿寶", "較晚");
     login("BOB");
     ASSERT_EQ(popUps(1).size(), 1);
     EXPECT_TRUE(popUps(1)[0].endsWith("阿美來訊 較晚"));
 
-    writeWholeFile(inHome("send.sql"),
-                   "insert into jmismsg (msgno, fromemp, toemp, msg, senddt)"
-                   " values (3, '阿貓', '阿寶', '下班了', current_timestamp + 1); commit;");
-    ASSERT_EQ(QProcess::execute("isql-fb", {"-q", "-b", "-ch", "UTF8", "-user", "SYSDBA", "-i",
-                                            inHome("send.sql"), inHome("ZuMis.fdb")}),
-              0);
+    QProcess sender;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ZUMIS_TEST_SEND_TO", inHome("ZuMis.fdb"));
+    sender.setProcessEnvironment(environment);
+    sender.setProcessChannelMode(QProcess::MergedChannels);
+    sender.start(QCoreApplication::applicationFilePath(),
+                 {"--gtest_filter=Messages.PopUpAtLoginAndWhenAnotherProgramSendsOne"});
+    // Our own loop goes on meanwhile, and hears of the message while the sender runs.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sender.state() == QProcess::NotRunning; }, 120'000));
+    ASSERT_EQ(sender.exitCode(), 0) << sender.readAll().toStdString();
     ASSERT_TRUE(popUps(2).value(1).endsWith("阿貓來訊 下班了"));
     QTest::mouseClick(window().findChildren<QLabel*>("text").last(), Qt::LeftButton);
     EXPECT_TRUE(isOpen("FMisMsgEdit"));
