@@ -1,11 +1,13 @@
 #include "platform/core/errors.h"
 #include "platform/core/number_format.h"
+#include "platform/core/program_folder.h"
 #include "platform/core/secrets.h"
 #include "platform/core/text.h"
 #include "platform/core/value.h"
 #include "tests/support/printers.h"
 #include "tests/support/private_files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -97,6 +99,27 @@ TEST(Secrets, OpenOnlyWithTheirOwnKey) {
     EXPECT_TRUE(passwordMatches("PW", hash));
     EXPECT_FALSE(passwordMatches("PW2", hash));
     EXPECT_FALSE(passwordMatches("", ""));
+}
+
+// Exports land where the clerk keeps files: the user's documents folder, which on Windows lies in the user's
+// profile, and never the program folder, where nobody looks.
+TEST(Folders, ExportsGoToTheUsersDocumentsUnlessAnotherFolderIsNamed) {
+    const QByteArray named = qgetenv("ZUMIS_DOCUMENTS");
+    qunsetenv("ZUMIS_DOCUMENTS");
+    const QString own = documentsFolder();
+    const QTemporaryDir other;
+    qputenv("ZUMIS_DOCUMENTS", QFile::encodeName(other.filePath("exports")));
+    EXPECT_EQ(documentsFolder(), QDir::toNativeSeparators(other.filePath("exports") + u'/'));
+    qputenv("ZUMIS_DOCUMENTS", named);
+
+    EXPECT_TRUE(QFileInfo(own).isDir()) << own.toStdString();
+    EXPECT_FALSE(own.startsWith(programFolder())) << own.toStdString();
+#ifdef Q_OS_WIN
+    EXPECT_EQ(own.toLower(),
+              QDir::toNativeSeparators(qEnvironmentVariable("USERPROFILE") + "/Documents/").toLower());
+#else
+    EXPECT_TRUE(own.startsWith(QDir::homePath() + u'/')) << own.toStdString();
+#endif
 }
 
 } // namespace
