@@ -2,6 +2,7 @@
 #include "platform/io/files.h"
 #include "platform/widgets/check_list.h"
 #include "tests/driver/program_test.h"
+#include "tests/support/linux_programs.h"
 #include "tests/support/outside_tools.h"
 #include "tests/support/report_catcher.h"
 
@@ -23,7 +24,8 @@ protected:
     FormDriver& run(const QString& sql) { return console.enter({{"MMSQL", sql}}).key("MMSQL", Qt::Key_F9); }
     FormDriver& readOutside(const QString& sql) {
         return console
-            .enter({{"EDADOString", "Driver=SQLite3;Database=" + inHome("outside.db") + ";PWD=s3cret"},
+            .enter({{"EDADOString",
+                     "Driver=SQLite3;Database=" + linuxPath(inHome("outside.db")) + ";PWD=s3cret"},
                     {"MMADO", sql}})
             .press("BtnAdoOpen");
     }
@@ -122,7 +124,6 @@ TEST_F(Console, ReturnsFromAnotherDatabaseOnClosing) {
 }
 
 TEST_F(Console, CopiesOdbcRowsCommittingAsItGoes) {
-    SKIP_ON_WINDOWS("SQLite ODBC driver for the outside database");
     boxes.expect("PWD=********");
     readOutside("select * from nowhere");
     EXPECT_FALSE(boxes.shown.last().contains("s3cret"));
@@ -156,7 +157,6 @@ TEST_F(Console, CopiesCsvRowsByKeyStyleAndFieldOrder) {
 }
 
 TEST_F(Console, GeneratesUpdatesOnlyWithACondition) {
-    SKIP_ON_WINDOWS("SQLite ODBC driver for the outside database");
     readOutside("select 'E2' as empno, 'O''Neil' as empname, 1 as other union all select '', 'nobody', 2");
     console.enter({{"EDFbTable", "jhrempm"}}).press("BtnGetAodFiedlList");
     console.get<CheckList>("CBLUpdate").tickOnly({"empname"});
