@@ -1,4 +1,5 @@
 #include "foundation/session.h"
+#include "platform/core/program_folder.h"
 #include "platform/io/files.h"
 #include "platform/widgets/check_list.h"
 #include "tests/driver/program_test.h"
@@ -71,10 +72,15 @@ TEST_F(Console, EditsOfTheResultAreSettledOnClosing) {
     }
 }
 
+// The text goes to the file named in its box, c:\EXPORTSQL.TXT at first, and is added to; Windows writes its
+// own line ends.
 TEST_F(Console, ResultsLeaveAsTextSheetsAndLabelsUnlessExportIsForbidden) {
+    const QString text = drivePath("c:\\EXPORTSQL.TXT");
+    QFile::remove(text);
     run("select empname as bname, '19' || empno as bno from jhrempm order by empno");
     console.press("BtnExPortTxt").press("BtnExPortTxt").choose("DBGrid2", "PMSendtoExcel");
-    EXPECT_EQ(readWholeFile(inHome("EXPORTSQL.TXT")), "王\n李\ncommit work;\n王\n李\ncommit work;\n");
+    EXPECT_EQ(QString(readWholeFile(text)).remove(u'\r'), "王\n李\ncommit work;\n王\n李\ncommit work;\n");
+    QFile::remove(text);
     EXPECT_TRUE(boxes.opened.last().endsWith(".xlsx"));
     ReportCatcher reports;
     console.press("BtnPrintBarCode");
