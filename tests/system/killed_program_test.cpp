@@ -22,12 +22,15 @@ using testing::IsSupersetOf;
 constexpr int writesPerRound = 8;
 
 #ifdef Q_OS_WIN
+// A process that Windows ends at once has the exit code it is given, and ends normally as far as Qt can tell.
 constexpr int killedCode = 9;
+constexpr QProcess::ExitStatus killedStatus = QProcess::NormalExit;
 void dieAtOnce() {
     TerminateProcess(GetCurrentProcess(), killedCode);
 }
 #else
 constexpr int killedCode = SIGKILL;
+constexpr QProcess::ExitStatus killedStatus = QProcess::CrashExit;
 void dieAtOnce() {
     raise(SIGKILL);
 }
@@ -108,7 +111,7 @@ TEST_F(KilledProgram, LeavesEveryDocumentWholeOrAbsent) {
         const auto colleague = startColleague(run, databasePath());
         ASSERT_TRUE(colleague->waitForFinished(300'000));
         output += colleague->readAll();
-        ASSERT_TRUE(colleague->exitStatus() == QProcess::CrashExit && colleague->exitCode() == killedCode)
+        ASSERT_TRUE(colleague->exitStatus() == killedStatus && colleague->exitCode() == killedCode)
             << output.toStdString();
         expectValidFile();
         expectWholeDocuments(output);
