@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSpinBox>
+#include <QTimer>
 
 namespace zumis {
 namespace {
@@ -48,6 +50,12 @@ bool canBeShown(QWidget& widget, QWidget& window) {
         }
     }
     return !outermost || outermost->currentWidget() == pageOf(widget, *outermost);
+}
+
+/// Whether Tab could put the focus there now.
+bool canTakeFocus(QWidget& widget) {
+    return widget.isVisible() && widget.isEnabled() && widget.focusPolicy() & Qt::TabFocus &&
+           !widget.focusProxy();
 }
 
 void bringForward(QWidget& widget, QWidget& window) {
@@ -153,6 +161,24 @@ bool turnPage(QWidget& from, bool forward) {
         }
     pages->setFocus(Qt::TabFocusReason);
     return true;
+}
+
+void keepFocusInWindow(QWidget& lost) {
+    // Qt leaves the focus nowhere when a control's panel is disabled, and a key then goes to the main window,
+    // whose Tab reaches every form. The handler that disabled it may enable the next control afterwards, or
+    // show a message first: the focus is put back once it is done.
+    QTimer::singleShot(0, &lost, [lost = &lost, window = QPointer(windowOf(lost))] {
+        QWidget* top = lost->window();
+        if (!window || !window->isVisible() || !window->isEnabled())
+            return;
+        if (QWidget* focus = top->focusWidget(); focus && focus != lost && canTakeFocus(*focus))
+            return;
+        if (canTakeFocus(*lost))
+            return lost->setFocus(Qt::OtherFocusReason);
+        for (QWidget* next = lost->nextInFocusChain(); next && next != lost; next = next->nextInFocusChain())
+            if (window->isAncestorOf(next) && canTakeFocus(*next))
+                return next->setFocus(Qt::TabFocusReason);
+    });
 }
 
 void focusFirstEntry(QWidget& window) {

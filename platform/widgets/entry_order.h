@@ -29,6 +29,11 @@ bool turnPage(QWidget& from, bool forward);
 /// holds is selected, so that what is typed replaces it.
 void focusForEntry(QWidget& widget, Qt::FocusReason reason = Qt::TabFocusReason);
 
+/// For a control that has lost the focus because it was disabled or hidden: unless something else has taken
+/// the focus meanwhile, it goes back to the control once it can take it again, else to the next control of
+/// the same window, never into another form.
+void keepFocusInWindow(QWidget& lost);
+
 /// Unless the focus is in a box or grid of the window already, puts it into the first one that is shown.
 void focusFirstEntry(QWidget& window);
 
