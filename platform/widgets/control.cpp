@@ -141,6 +141,11 @@ bool ControlBase::handle(QEvent& event) {
 bool ControlBase::keyPressed(QKeyEvent& key) {
     if (onKey && onKey(key))
         return true;
+    if (key.key() == Qt::Key_F6 && !(key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+        PendingInput::takeIn();
+        moveToNextArea(widget(), !(key.modifiers() & Qt::ShiftModifier));
+        return true;
+    }
     if (turnsPage(key)) {
         PendingInput::takeIn();
         turnPage(widget(), key.key() == Qt::Key_PageDown);
