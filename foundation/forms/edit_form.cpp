@@ -55,6 +55,13 @@ void TFA0::FormCreate() {
     DsMainStateChange();
     pndtl.setVisible(qDtl.canModify() && qDtl.tag > 0 && pndtl.tag == 0);
     PgCtl.page(0).activate();
+    // A copy is typed on as a new record is.
+    if (auto* BtnCopyAdd = find<Button>("BtnCopyAdd"))
+        BtnCopyAdd->onClick = [this, copy = BtnCopyAdd->onClick] {
+            fire(copy);
+            if (DsMain.tag != 0)
+                showRecordForEntry();
+        };
 }
 
 void TFA0::FormActivate() {
