@@ -19,6 +19,10 @@ const QString auditColumns = "CRUSER;CRDT;MDFUSER;MDFDT";
 TFA0::TFA0(const QString& name, const QString& caption)
     : EditFormDesign(name, caption, session().gDbMain), FormConventions(static_cast<BarFormDesign&>(*this)) {
     recordsChoiceOnF2 = false;
+    // The database does what the document does to rows that other clerks share, such as an item's stock, when
+    // it is saved: until then the clerk who types it holds up nobody.
+    TR1.openingStatement =
+        "select rdb$set_context('USER_TRANSACTION', 'HOLDS_SHARED_ROWS', '1') from rdb$database";
     wireHeader();
     wireDetail();
     wireCommands();

@@ -135,6 +135,7 @@ private:
     void requireModifiable() const;
     void beforeDetailInsert();
     void postDocument();
+    void doHeldWork();
     void findSavedRecord();
     void QQ1KeyPress();
     void BtnAdd1Click();

@@ -183,6 +183,7 @@ void GoodsForm::beforeCommit() {
         "update jpkshipd set lotno = 'ITQTY' where shipno = ? and coalesce(lotno, '') in ('', '0', '8888/8/8')"
         " order by itemno, shipsno",
         {qMain["SHIPNO"]});
+    movements.followDate(qMain["SHIPDT"]);
 }
 
 void GoodsForm::BtnDltClick() {
