@@ -1,6 +1,8 @@
+#include "platform/db/engine_folder.h"
 #include "platform/widgets/theme.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,5 +23,9 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     const QApplication application(argc, argv);
     zumis::applyTheme();
+    // The engine's locks of this run alone: a run can neither wait for a clerk's open program nor disturb it,
+    // nor inherit what a run that was killed left behind. The programs that a test starts share them.
+    const QTemporaryDir engineFolder(QDir::tempPath() + "/zumis-engine-XXXXXX");
+    zumis::db::useEngineFolder(engineFolder.path());
     return RUN_ALL_TESTS();
 }
