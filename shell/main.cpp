@@ -1,5 +1,8 @@
 // The program's entry.
+#include "foundation/routines.h"
 #include "platform/core/program_folder.h"
+#include "platform/db/connection.h"
+#include "platform/db/engine_folder.h"
 #include "platform/widgets/theme.h"
 #include "shell/application.h"
 #include "shell/single_instance.h"
@@ -10,11 +13,27 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <cstdlib>
+
 using namespace zumis;
 
 namespace {
 
+// An engine that does not answer is held by another process; the clerk learns which, and what to do.
+[[noreturn]] void engineIsHeld() {
+    const QStringList holders = db::processesHoldingEngine();
+    gpWarning("資料庫引擎沒有回應：它的鎖定資料夾 " + QDir::toNativeSeparators(db::engineLockFolder()) +
+                  " 被其他程式占住了。\n" +
+                  (holders.isEmpty() ? "請關閉其他的 ZuMis 及使用資料庫的程式，"
+                                     : "請關閉這些程式：\n" + holders.join(u'\n') + "\n") +
+                  "然後再啟動 ZuMis。",
+              false);
+    // The engine holds the thread that waits for it; nothing that is committed is lost.
+    std::_Exit(EXIT_FAILURE);
+}
+
 int run() {
+    db::Connection::onSilentEngine = engineIsHeld;
 #ifdef Q_OS_WIN
     // Started from its shortcut, it would stand in Program Files, where a user may not write; files that are
     // named without a folder belong beside the workstation's others.

@@ -5,7 +5,9 @@
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 
+#include <chrono>
 #include <csignal>
+#include <future>
 
 namespace zumis::db {
 namespace {
@@ -14,6 +16,8 @@ constexpr int pageSize = 8192;
 constexpr int mostCachedStatements = 400;
 // Temporary blobs live as long as the transaction that read them.
 constexpr int readsPerReader = 2000;
+// An attachment or a new database takes milliseconds; an engine that has not answered in this time will not.
+constexpr std::chrono::seconds engineSilence(8);
 
 QByteArray attachParameters(const Account& account, bool create) {
     QByteArray block(1, isc_dpb_version1);
@@ -78,10 +82,21 @@ void Connection::attach(const QString& name, const Account& account, bool create
         for (const int signal : {SIGINT, SIGTERM})
             std::signal(signal, SIG_DFL);
     });
-    attachment_ = engine::call([&](auto* status) {
-        return create ? provider->createDatabase(status, path.constData(), parameters.size(), bytes)
-                      : provider->attachDatabase(status, path.constData(), parameters.size(), bytes);
-    });
+    const auto attachOrCreate = [&] {
+        return engine::call([&](auto* status) {
+            return create ? provider->createDatabase(status, path.constData(), parameters.size(), bytes)
+                          : provider->attachDatabase(status, path.constData(), parameters.size(), bytes);
+        });
+    };
+    if (namesServer(name) || !onSilentEngine) {
+        attachment_ = attachOrCreate();
+    } else {
+        // The engine answers at once or not at all; this thread waits, and makes no other call meanwhile.
+        auto answer = std::async(std::launch::async, attachOrCreate);
+        if (answer.wait_for(engineSilence) == std::future_status::timeout)
+            onSilentEngine();
+        attachment_ = answer.get();
+    }
     if (afterConnect)
         afterConnect();
 }

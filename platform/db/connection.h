@@ -52,6 +52,11 @@ public:
     std::shared_ptr<Statement> prepare(const QString& sql);
     const TableInfo& table(const QString& name);
 
+    /// Runs on the calling thread when the embedded engine has not answered an attachment for some seconds:
+    /// another process may hold its lock folder in a state that it cannot leave. It may end the program;
+    /// otherwise the attachment goes on waiting.
+    static inline std::function<void()> onSilentEngine;
+
     std::function<void()> afterConnect;
     std::function<void()> afterDisconnect;
     /// Runs before every statement (with its text) and commit (with "commit"); it may throw, to stage a

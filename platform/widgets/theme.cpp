@@ -51,9 +51,14 @@ public:
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* result) const override {
-        return hint == SH_DialogButtonBox_ButtonsHaveIcons
-                   ? 0
-                   : QProxyStyle::styleHint(hint, option, widget, result);
+        switch (hint) {
+        case SH_DialogButtonBox_ButtonsHaveIcons:
+            return 0;
+        case SH_LineEdit_PasswordCharacter:
+            return u'*'; // as every masked box of the program is described, the login's included
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, result);
+        }
     }
 };
 

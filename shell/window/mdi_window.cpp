@@ -80,9 +80,9 @@ void TFMDIA0::UnregisterMsgEvent() {
     session().giLastMsgNo = 0;
 }
 
+// From the window's own caption each time: the title that the last company left says nothing of this one.
 void TFMDIA0::showCompany(const QString& company) {
-    if (!windowTitle().contains(company))
-        setWindowTitle("** " + company + " **" + caption);
+    setWindowTitle(company.isEmpty() ? caption : "** " + company + " **" + caption);
 }
 
 std::vector<Form*> TFMDIA0::forms() const {

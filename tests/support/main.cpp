@@ -1,3 +1,4 @@
+#include "platform/db/engine_folder.h"
 #include "platform/widgets/theme.h"
 
 #include <QApplication>
@@ -25,5 +26,9 @@ int main(int argc, char** argv) {
     // No test leaves its exports in the user's own documents.
     const QTemporaryDir documents;
     qputenv("ZUMIS_DOCUMENTS", QFile::encodeName(documents.path()));
+    // The engine's locks of this run alone: a run can neither wait for a clerk's open program nor disturb it,
+    // nor inherit what a run that was killed left behind. The programs that a test starts share them.
+    const QTemporaryDir engineFolder(QDir::tempPath() + "/zumis-engine-XXXXXX");
+    zumis::db::useEngineFolder(engineFolder.path());
     return RUN_ALL_TESTS();
 }
