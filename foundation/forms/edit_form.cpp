@@ -14,15 +14,23 @@ namespace {
 
 const QString auditColumns = "CRUSER;CRDT;MDFUSER;MDFDT";
 
+bool holdsBackSharedWork() {
+    return !session()
+                .TRAutoCommit.select("select 1 from rdb$procedures where rdb$procedure_name = 'DO_HELD_WORK'")
+                .empty();
+}
+
 } // namespace
 
 TFA0::TFA0(const QString& name, const QString& caption)
     : EditFormDesign(name, caption, session().gDbMain), FormConventions(static_cast<BarFormDesign&>(*this)) {
     recordsChoiceOnF2 = false;
     // The database does what the document does to rows that other clerks share, such as an item's stock, when
-    // it is saved: until then the clerk who types it holds up nobody.
-    TR1.openingStatement =
-        "select rdb$set_context('USER_TRANSACTION', 'HOLDS_SHARED_ROWS', '1') from rdb$database";
+    // it is saved: until then the clerk who types it holds up nobody. A database of an earlier version, which
+    // cannot hold that work back, does it at once, as it always did.
+    if (holdsBackSharedWork())
+        TR1.openingStatement =
+            "select rdb$set_context('USER_TRANSACTION', 'HOLDS_SHARED_ROWS', '1') from rdb$database";
     wireHeader();
     wireDetail();
     wireCommands();

@@ -326,7 +326,8 @@ void TFA0::postDocument() {
 // What the document did to rows that other clerks share, which the database held back while it was typed.
 // The commit would do it as well, but here a colleague's lock is reported like any other.
 void TFA0::doHeldWork() {
-    TR1.execute("execute procedure do_held_work");
+    if (!TR1.openingStatement.isEmpty())
+        TR1.execute("execute procedure do_held_work");
 }
 
 void TFA0::findSavedRecord() {
