@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -95,6 +96,10 @@ void createApart(const QString& name, const Account& account) {
 std::optional<int> createDatabaseWhenAsked(int argc, char** argv) {
     if (argc != 2 || std::strcmp(argv[1], makerArgument) != 0)
         return std::nullopt;
+#ifdef Q_OS_UNIX
+    // The engine turns a file's name into the system's characters by the locale, which Qt sets up.
+    std::setlocale(LC_ALL, "");
+#endif
     try {
         createDatabase(qEnvironmentVariable(newDatabaseVariable), {qEnvironmentVariable(newOwnerVariable)});
         return EXIT_SUCCESS;

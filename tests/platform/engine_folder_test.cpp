@@ -96,11 +96,12 @@ TEST_F(EngineFolder, ANewDatabaseWaitsForNoOtherProcessOnIt) {
     };
     const auto restore = qScopeGuard([] { db::Connection::onSilentEngine = nullptr; });
     db::Connection connection;
-    connection.create(inHome("made.fdb"));
+    connection.create(inHome("新帳.fdb")); // a name that only a UTF-8 locale passes on
     db::Transaction work(connection);
     work.execute("create table t (n integer)");
     work.commit();
     EXPECT_EQ(db::Transaction(connection).scalar("select mon$forced_writes from mon$database"), 1);
+    EXPECT_THROW(db::Connection().create(inHome("新帳.fdb")), db::DatabaseError); // it is there
 }
 
 // An attachment that the engine does not answer in some seconds is held up by another process; the clerk is
