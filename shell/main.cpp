@@ -21,13 +21,7 @@ namespace {
 
 // An engine that does not answer is held by another process; the clerk learns which, and what to do.
 [[noreturn]] void engineIsHeld() {
-    const QStringList holders = db::processesHoldingEngine();
-    gpWarning("資料庫引擎沒有回應：它的鎖定資料夾 " + QDir::toNativeSeparators(db::engineLockFolder()) +
-                  " 被其他程式占住了。\n" +
-                  (holders.isEmpty() ? "請關閉其他的 ZuMis 及使用資料庫的程式，"
-                                     : "請關閉這些程式：\n" + holders.join(u'\n') + "\n") +
-                  "然後再啟動 ZuMis。",
-              false);
+    gpWarning(db::engineHeldMessage(), false);
     // The engine holds the thread that waits for it; nothing that is committed is lost.
     std::_Exit(EXIT_FAILURE);
 }
@@ -56,6 +50,8 @@ int run() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto made = db::createDatabaseWhenAsked(argc, argv))
+        return *made;
     const QApplication qt(argc, argv);
     QApplication::setApplicationName("ZuMis");
     applyTheme();

@@ -105,6 +105,15 @@ QStringList processesHoldingEngine() {
     return holders;
 }
 
+QString engineHeldMessage() {
+    const QStringList holders = processesHoldingEngine();
+    return "資料庫引擎沒有回應：它的鎖定資料夾 " + QDir::toNativeSeparators(engineLockFolder()) +
+           " 被其他程式占住了。\n" +
+           (holders.isEmpty() ? "請關閉其他的 ZuMis 及使用資料庫的程式，"
+                              : "請關閉這些程式：\n" + holders.join(u'\n') + "\n") +
+           "然後再啟動 ZuMis。";
+}
+
 bool DatabaseError::isDuplicateKey() const {
     return codes.contains(isc_unique_key_violation) || codes.contains(isc_no_dup);
 }

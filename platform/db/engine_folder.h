@@ -17,4 +17,8 @@ QString engineLockFolder();
 /// does not tell.
 QStringList processesHoldingEngine();
 
+/// What the clerk is told when the engine does not answer: where its lock folder is, who holds it, and what
+/// to close.
+QString engineHeldMessage();
+
 } // namespace zumis::db

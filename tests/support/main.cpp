@@ -1,3 +1,4 @@
+#include "platform/db/connection.h"
 #include "platform/db/engine_folder.h"
 #include "platform/widgets/theme.h"
 
@@ -18,6 +19,8 @@ void withoutPlatformRemarks(QtMsgType type, const QMessageLogContext& context, c
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto made = zumis::db::createDatabaseWhenAsked(argc, argv))
+        return *made;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     usualHandler = qInstallMessageHandler(withoutPlatformRemarks);
     testing::InitGoogleTest(&argc, argv);
