@@ -6,8 +6,10 @@
 #include <QCalendarWidget>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QWidgetAction>
 
 namespace zumis {
@@ -263,6 +265,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int sel
     setItems(items);
     setIndex(selected);
     connect(buttons_, &QButtonGroup::idClicked, [this] {
+        const QScopedValueRollback choosing(choosing_, true);
         userChose();
         settleFocus();
     });
@@ -314,6 +317,15 @@ void RadioGroup::settleFocus() {
     QAbstractButton* chosen = chosenButton();
     for (QAbstractButton* button : buttons_->buttons())
         button->setFocusPolicy(button == chosen ? Qt::StrongFocus : Qt::ClickFocus);
+    // When the program changes the choice under the focus, as a record is read or filled, the focus follows
+    // it, so that its ring never stays on an item that is no longer chosen. The clerk's own choice takes the
+    // focus with it anyway. The focus of a form behind the others counts too.
+    QWidget* form = this;
+    while (form->parentWidget() && !form->isWindow() && !qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+        form = form->parentWidget();
+    QWidget* focused = form->focusWidget();
+    if (!choosing_ && focused && focused != chosen && buttons_->buttons().contains(focused))
+        chosen->setFocus(Qt::OtherFocusReason);
 }
 
 bool RadioGroup::keyPressed(QKeyEvent& key) {

@@ -156,6 +156,8 @@ private:
     QStringList items_;
     QStringList values_;
     int columns_;
+    /// While the clerk's click or arrow key is taken in.
+    bool choosing_ = false;
 };
 
 class Spin : public InputControl<Spin, QSpinBox> {

@@ -2,6 +2,8 @@
 #include "shell/window/main_form.h"
 #include "tests/driver/trading_test.h"
 
+#include <QApplication>
+
 namespace zumis::test {
 namespace {
 
@@ -65,6 +67,57 @@ TEST_P(FormsInFront, ShowWhatTheDocumentTheyHandedOverToStored) {
 
 INSTANTIATE_TEST_SUITE_P(HandOvers, FormsInFront, testing::ValuesIn(handOvers),
                          [](const auto& info) { return std::string(info.param.name); });
+
+using FocusShows = TradingTest;
+
+/// Whether the focused control looks otherwise than it does without the focus.
+bool focusIsSeen() {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused)
+        return false;
+    const QImage withFocus = focused->grab().toImage();
+    focused->clearFocus();
+    const QImage without = focused->grab().toImage();
+    focused->setFocus();
+    return withFocus != without;
+}
+
+// Ctrl+PgDn turns the customer's pages and puts the focus in the radio group that opens the next one, where
+// the clerk must see it as well as in a box.
+TEST_F(FocusShows, OnARadioGroupThatAPageBringsForward) {
+    auto customer = open("客戶主檔編輯").press("BtnAdd");
+    customer.as<Form>().inputOf(customer.set("qMain"), "CUSTTEL1").focus();
+    typeKeys("04-1234");
+    pressKey(Qt::Key_PageDown, Qt::ControlModifier);
+    auto& bases = customer.get<RadioGroup>("DBRGCuPriceType");
+    ASSERT_EQ(QApplication::focusWidget(), bases.chosenButton());
+    EXPECT_TRUE(focusIsSeen());
+    cancel(customer);
+}
+
+// When the record under a radio group changes, the focus goes with its choice: here Cancel brings back the
+// stored adjustment while the focus is on the kind that the clerk had chosen for a new one.
+TEST_F(FocusShows, OnTheRadioThatTheRecordChose) {
+    open("庫存盤點作業")
+        .press("BtnAdd")
+        .enter({{"QCDT", "2024/3/10"}, {"CBQty", true}})
+        .press("BtnAppendItRec")
+        .goTo("qDtl", {{"ITEMNO", "BOLT"}})
+        .editLine({{"CUCOST", 5}})
+        .press("BtnSav")
+        .press("BtnSendToIoRec");
+    auto adjustment = form("FINItemioEdit").press("BtnSav");
+    auto& kinds = adjustment.get<RadioGroup>("DBRadioGroup1");
+    ASSERT_EQ(kinds.itemText(), "調整加");
+    adjustment.press("BtnAdd");
+    ASSERT_EQ(QApplication::focusWidget(), kinds.chosenButton());
+    pressKey(Qt::Key_Right);
+    ASSERT_NE(kinds.itemText(), "調整加");
+    boxes.yes("取消");
+    pressKey(Qt::Key_U, Qt::AltModifier);
+    ASSERT_EQ(kinds.itemText(), "調整加");
+    EXPECT_EQ(QApplication::focusWidget(), kinds.chosenButton());
+}
 
 } // namespace
 } // namespace zumis::test
