@@ -119,5 +119,18 @@ TEST_F(FocusShows, OnTheRadioThatTheRecordChose) {
     EXPECT_EQ(QApplication::focusWidget(), kinds.chosenButton());
 }
 
+// On a 1366x768 screen at 125 % the shipment form is wider than the desk, which scrolls to what the clerk
+// tabs to.
+TEST_F(FocusShows, OnAFormWiderThanTheScreen) {
+    window().resize(1093, 614);
+    auto ship = open("銷貨出貨單作業").focus("BtnHlp");
+    pressKey(Qt::Key_Tab);
+    QWidget& close = ship.get<Button>("BtnCls");
+    ASSERT_EQ(QApplication::focusWidget(), &close);
+    QWidget& desk = *window().desk.viewport();
+    EXPECT_TRUE(desk.rect().contains(QRect(close.mapTo(&desk, QPoint()), close.size())));
+    ship.picture("shipment-1366x768-125-closing");
+}
+
 } // namespace
 } // namespace zumis::test
