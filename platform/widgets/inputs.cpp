@@ -9,7 +9,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QWidgetAction>
 
 namespace zumis {
@@ -265,7 +264,6 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int sel
     setItems(items);
     setIndex(selected);
     connect(buttons_, &QButtonGroup::idClicked, [this] {
-        const QScopedValueRollback choosing(choosing_, true);
         userChose();
         settleFocus();
     });
@@ -317,15 +315,25 @@ void RadioGroup::settleFocus() {
     QAbstractButton* chosen = chosenButton();
     for (QAbstractButton* button : buttons_->buttons())
         button->setFocusPolicy(button == chosen ? Qt::StrongFocus : Qt::ClickFocus);
-    // When the program changes the choice under the focus, as a record is read or filled, the focus follows
-    // it, so that its ring never stays on an item that is no longer chosen. The clerk's own choice takes the
-    // focus with it anyway. The focus of a form behind the others counts too.
-    QWidget* form = this;
-    while (form->parentWidget() && !form->isWindow() && !qobject_cast<QMdiSubWindow*>(form->parentWidget()))
-        form = form->parentWidget();
-    QWidget* focused = form->focusWidget();
-    if (!choosing_ && focused && focused != chosen && buttons_->buttons().contains(focused))
-        chosen->setFocus(Qt::OtherFocusReason);
+}
+
+// When a record that is read or filled changes the choice under the focus, the focus follows it, so that its
+// ring never stays on an item that is no longer chosen; the focus of a form behind the others counts too. It
+// moves once the change is taken in, since leaving a button takes in the group's choice.
+void RadioGroup::showField(const Field& field) {
+    InputControl::showField(field);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            QWidget* form = this;
+            while (form->parentWidget() && !form->isWindow() &&
+                   !qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+                form = form->parentWidget();
+            QWidget* focused = form->focusWidget();
+            if (focused && focused != chosenButton() && buttons_->buttons().contains(focused))
+                chosenButton()->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
 }
 
 bool RadioGroup::keyPressed(QKeyEvent& key) {
