@@ -85,6 +85,19 @@ void TFA0::FormActivate() {
         SetupForm();
     if (designedTag == 0)
         qMain.open();
+    if (designedTag < 0)
+        readRecordAgain();
+}
+
+// Another form may have changed the record while this one was behind it: a shipment closes its order's lines.
+// One that is being edited keeps what the clerk typed.
+void TFA0::readRecordAgain() {
+    if (Editing || !qMain.active() || qMain.isEmpty())
+        return;
+    const int line = qDtl.active() ? qDtl.rowIndex() : -1;
+    qMain.refresh();
+    if (line > 0 && qDtl.active() && line < qDtl.recordCount())
+        qDtl.goTo(line);
 }
 
 void TFA0::SetupForm() {
