@@ -18,7 +18,7 @@ public:
     virtual void restoreBrowser() = 0;
     /// MM_MDI, which shows a query's text.
     virtual Memo& sqlMemo() = 0;
-    /// Puts the company's name before the caption, unless it is there already.
+    /// Puts the company's name before the window's own caption; without a name the caption stands alone.
     virtual void showCompany(const QString& company) = 0;
 
     /// Opens a form for a hand-over through one of its interfaces.

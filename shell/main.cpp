@@ -1,5 +1,8 @@
 // The program's entry.
+#include "foundation/routines.h"
 #include "platform/core/program_folder.h"
+#include "platform/db/connection.h"
+#include "platform/db/engine_folder.h"
 #include "platform/widgets/theme.h"
 #include "shell/application.h"
 #include "shell/single_instance.h"
@@ -10,11 +13,21 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <cstdlib>
+
 using namespace zumis;
 
 namespace {
 
+// An engine that does not answer is held by another process; the clerk learns which, and what to do.
+[[noreturn]] void engineIsHeld() {
+    gpWarning(db::engineHeldMessage(), false);
+    // The engine holds the thread that waits for it; nothing that is committed is lost.
+    std::_Exit(EXIT_FAILURE);
+}
+
 int run() {
+    db::Connection::onSilentEngine = engineIsHeld;
 #ifdef Q_OS_WIN
     // Started from its shortcut, it would stand in Program Files, where a user may not write; files that are
     // named without a folder belong beside the workstation's others.
@@ -37,6 +50,8 @@ int run() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto made = db::createDatabaseWhenAsked(argc, argv))
+        return *made;
     const QApplication qt(argc, argv);
     QApplication::setApplicationName("ZuMis");
     applyTheme();

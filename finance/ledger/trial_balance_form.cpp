@@ -11,6 +11,9 @@ TFACTrialBln::TFACTrialBln() : TFQ0("FACTrialBln", " 試算表作業"), TrialBal
         requireRight(ChangeRight);
         gpCommit(FAcDm().QchkLeg);
     };
+    // The balance texts leave out a balance of 0; here it reads 0, as the amounts beside it do.
+    for (const char* text : {"STR_SUMAMT", "STR_THIS"})
+        FAcDm().qTriBln[text].onGetText = [](const Field& field) { return gfIfEmpty(field.text(), "0"); };
     searchFrom(PnAccounts);
     searchFrom(PnUneven);
 }
@@ -47,7 +50,7 @@ void TFACTrialBln::drawTrialBalance() {
     const auto showTotals = qScopeGuard([&] {
         for (GridColumn& column : MGRID.columns())
             if (std::ranges::count(amountFields, column.field) > 0)
-                quietly([&] { column.footer = formatNumber(mask::balance, table.sum(column.field)); });
+                quietly([&] { column.footer = formatNumber(mask::amount, table.sum(column.field)); });
     });
     accounts.OpenAccList(true);
     table.empty();

@@ -20,7 +20,7 @@ void requireOpenDate(QDate date) {
 }
 
 QString amountText(Currency amount) {
-    return gfCurrText(2, false, 0, amount);
+    return formatNumber(mask::amount, amount);
 }
 
 } // namespace

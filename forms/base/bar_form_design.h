@@ -1,19 +1,12 @@
 // What edit, query and scan forms all have: a bar of buttons, the report combo and the grids' pop-up menu.
 #pragma once
 
+#include "forms/base/masks.h"
 #include "platform/dataset/mem_table.h"
 #include "platform/dataset/query.h"
 #include "platform/widgets/form.h"
 
 namespace zumis {
-
-/// Number masks that many designs share.
-namespace mask {
-/// Money, wherever it is shown: boxes, totals and grid columns alike.
-inline const QString amount = "#,##0.##";
-inline const QString whole = "#,##0";
-inline const QString number = "#,##0.####";
-} // namespace mask
 
 /// The columns that end the grid of any table with audit stamps.
 std::vector<GridColumn> withAuditColumns(std::vector<GridColumn> columns);

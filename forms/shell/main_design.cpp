@@ -138,6 +138,9 @@ MainDesign::MainDesign() : Window("FMain", caption) {
     WB.setFocusPolicy(Qt::ClickFocus);
     WB.collapse();
     desk.setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // A form wider or taller than a small or scaled screen scrolls, rather than hiding its edge.
+    desk.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    desk.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     shortcuts.setParent(desk.viewport());
     new Backdrop(shortcuts);
 

@@ -14,11 +14,23 @@ namespace {
 
 const QString auditColumns = "CRUSER;CRDT;MDFUSER;MDFDT";
 
+bool holdsBackSharedWork() {
+    return !session()
+                .TRAutoCommit.select("select 1 from rdb$procedures where rdb$procedure_name = 'DO_HELD_WORK'")
+                .empty();
+}
+
 } // namespace
 
 TFA0::TFA0(const QString& name, const QString& caption)
     : EditFormDesign(name, caption, session().gDbMain), FormConventions(static_cast<BarFormDesign&>(*this)) {
     recordsChoiceOnF2 = false;
+    // The database does what the document does to rows that other clerks share, such as an item's stock, when
+    // it is saved: until then the clerk who types it holds up nobody. A database of an earlier version, which
+    // cannot hold that work back, does it at once, as it always did.
+    if (holdsBackSharedWork())
+        TR1.openingStatement =
+            "select rdb$set_context('USER_TRANSACTION', 'HOLDS_SHARED_ROWS', '1') from rdb$database";
     wireHeader();
     wireDetail();
     wireCommands();
@@ -55,6 +67,13 @@ void TFA0::FormCreate() {
     DsMainStateChange();
     pndtl.setVisible(qDtl.canModify() && qDtl.tag > 0 && pndtl.tag == 0);
     PgCtl.page(0).activate();
+    // A copy is typed on as a new record is.
+    if (auto* BtnCopyAdd = find<Button>("BtnCopyAdd"))
+        BtnCopyAdd->onClick = [this, copy = BtnCopyAdd->onClick] {
+            fire(copy);
+            if (DsMain.tag != 0)
+                showRecordForEntry();
+        };
 }
 
 void TFA0::FormActivate() {
@@ -66,6 +85,19 @@ void TFA0::FormActivate() {
         SetupForm();
     if (designedTag == 0)
         qMain.open();
+    if (designedTag < 0)
+        readRecordAgain();
+}
+
+// Another form may have changed the record while this one was behind it: a shipment closes its order's lines.
+// One that is being edited keeps what the clerk typed.
+void TFA0::readRecordAgain() {
+    if (Editing || !qMain.active() || qMain.isEmpty())
+        return;
+    const int line = qDtl.active() ? qDtl.rowIndex() : -1;
+    qMain.refresh();
+    if (line > 0 && qDtl.active() && line < qDtl.recordCount())
+        qDtl.goTo(line);
 }
 
 void TFA0::SetupForm() {

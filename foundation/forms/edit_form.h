@@ -128,6 +128,8 @@ private:
     void wireDetail();
     void wireCommands();
     void SetupForm();
+    /// Reads the current record and its lines as they are stored, staying where the clerk was.
+    void readRecordAgain();
     bool hidesByCaption(Button& button) const override;
     std::vector<DataSet*> extraSets() const;
     std::vector<Field*> keyFields();
@@ -135,6 +137,7 @@ private:
     void requireModifiable() const;
     void beforeDetailInsert();
     void postDocument();
+    void doHeldWork();
     void findSavedRecord();
     void QQ1KeyPress();
     void BtnAdd1Click();

@@ -282,6 +282,7 @@ void TFA0::BtnSavClick() {
                 throw db::DatabaseError("這筆紀錄已被其他使用者刪除或更改編號");
             postDocument();
             beforeCommit();
+            doHeldWork();
         } catch (const db::DatabaseError& error) {
             qMainPostError(error);
         }
@@ -320,6 +321,13 @@ void TFA0::postDocument() {
     for (DataSet* set : extraSets())
         set->post();
     qMain.post();
+}
+
+// What the document did to rows that other clerks share, which the database held back while it was typed.
+// The commit would do it as well, but here a colleague's lock is reported like any other.
+void TFA0::doHeldWork() {
+    if (!TR1.openingStatement.isEmpty())
+        TR1.execute("execute procedure do_held_work");
 }
 
 void TFA0::findSavedRecord() {
@@ -380,6 +388,7 @@ void TFA0::BtnDltClick() {
     SetSetsReadOnly(false);
     const bool deleted = guarded([&] {
         qMain.remove();
+        doHeldWork();
         CommitEdit(true);
     });
     if (!deleted) {

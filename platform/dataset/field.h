@@ -74,6 +74,9 @@ public:
     bool locked = false;
     /// Shown masked, and never copied to the clipboard, an export or a log.
     bool secret = false;
+    /// Enter passes its box and its grid column, Tab still stops there: the program gives the value (a
+    /// document's number at Save), or the clerk seldom gives one.
+    bool enterPasses = false;
 
     /// Sees the new value and may refuse it by throwing.
     Handler onValidate;

@@ -5,7 +5,18 @@
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <clocale>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <future>
 
 namespace zumis::db {
 namespace {
@@ -14,6 +25,14 @@ constexpr int pageSize = 8192;
 constexpr int mostCachedStatements = 400;
 // Temporary blobs live as long as the transaction that read them.
 constexpr int readsPerReader = 2000;
+// An attachment or a new database takes milliseconds; an engine that has not answered in this time will not.
+constexpr std::chrono::seconds engineSilence(8);
+// How this program is started to make a database, and what it is to make. The path goes in the environment,
+// where Windows keeps its Chinese.
+constexpr char makerArgument[] = "--create-database";
+constexpr char newDatabaseVariable[] = "ZUMIS_NEW_DATABASE";
+constexpr char newOwnerVariable[] = "ZUMIS_NEW_DATABASE_OWNER";
+constexpr int longestMaking = 120'000;
 
 QByteArray attachParameters(const Account& account, bool create) {
     QByteArray block(1, isc_dpb_version1);
@@ -36,7 +55,59 @@ QByteArray attachParameters(const Account& account, bool create) {
     return block;
 }
 
+void createDatabase(const QString& name, const Account& account) {
+    const QByteArray parameters = attachParameters(account, true);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(parameters.constData());
+    const engine::Reference<Firebird::IProvider> provider(engine::master().getDispatcher());
+    engine::call([&](auto* status) {
+        provider->createDatabase(status, name.toUtf8().constData(), parameters.size(), bytes)->detach(status);
+    });
+}
+
+// The engine that makes a database tells every other process that has made one on its lock folder, and
+// waits for each to answer, holding a lock in the folder's shared memory all the while. A process killed
+// meanwhile leaves that lock held for every later maker, for as long as any process keeps the memory open.
+// So a database is made by a short process of this program with a lock folder of its own, which nobody else
+// needs for a file that is not yet in use; an attachment waits for no other process in this way.
+void createApart(const QString& name, const Account& account) {
+    const QTemporaryDir folder(QDir::tempPath() + "/zumis-new-XXXXXX");
+    if (!folder.isValid() || !QDir(folder.path()).mkdir("lock"))
+        throw DatabaseError("無法建立資料庫 " + name);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("FIREBIRD_LOCK", QDir::toNativeSeparators(folder.filePath("lock")));
+    environment.insert("FIREBIRD_TMP", QDir::toNativeSeparators(folder.path()));
+    environment.insert(newDatabaseVariable, name);
+    environment.insert(newOwnerVariable, account.user);
+    QProcess maker;
+    maker.setProcessEnvironment(environment);
+    maker.start(QCoreApplication::applicationFilePath(), {makerArgument});
+    if (!maker.waitForFinished(longestMaking)) {
+        maker.kill();
+        maker.waitForFinished();
+    }
+    if (maker.exitStatus() != QProcess::NormalExit || maker.exitCode() != 0) {
+        const QString said = QString::fromUtf8(maker.readAllStandardError()).trimmed();
+        throw DatabaseError(said.isEmpty() ? "無法建立資料庫 " + name : said);
+    }
+}
+
 } // namespace
+
+std::optional<int> createDatabaseWhenAsked(int argc, char** argv) {
+    if (argc != 2 || std::strcmp(argv[1], makerArgument) != 0)
+        return std::nullopt;
+#ifdef Q_OS_UNIX
+    // The engine turns a file's name into the system's characters by the locale, which Qt sets up.
+    std::setlocale(LC_ALL, "");
+#endif
+    try {
+        createDatabase(qEnvironmentVariable(newDatabaseVariable), {qEnvironmentVariable(newOwnerVariable)});
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        std::fputs(failure.what(), stderr);
+        return EXIT_FAILURE;
+    }
+}
 
 void setForcedWrites(const QString& path, bool forced) {
     const QByteArray parameters =
@@ -62,7 +133,10 @@ void Connection::connect(const QString& name, const Account& account) {
 }
 
 void Connection::create(const QString& name, const Account& account) {
-    attach(name, account, true);
+    if (namesServer(name))
+        return attach(name, account, true);
+    createApart(name, account);
+    attach(name, account, false);
 }
 
 void Connection::attach(const QString& name, const Account& account, bool create) {
@@ -78,10 +152,21 @@ void Connection::attach(const QString& name, const Account& account, bool create
         for (const int signal : {SIGINT, SIGTERM})
             std::signal(signal, SIG_DFL);
     });
-    attachment_ = engine::call([&](auto* status) {
-        return create ? provider->createDatabase(status, path.constData(), parameters.size(), bytes)
-                      : provider->attachDatabase(status, path.constData(), parameters.size(), bytes);
-    });
+    const auto attachOrCreate = [&] {
+        return engine::call([&](auto* status) {
+            return create ? provider->createDatabase(status, path.constData(), parameters.size(), bytes)
+                          : provider->attachDatabase(status, path.constData(), parameters.size(), bytes);
+        });
+    };
+    if (namesServer(name) || !onSilentEngine) {
+        attachment_ = attachOrCreate();
+    } else {
+        // The engine answers at once or not at all; this thread waits, and makes no other call meanwhile.
+        auto answer = std::async(std::launch::async, attachOrCreate);
+        if (answer.wait_for(engineSilence) == std::future_status::timeout)
+            onSilentEngine();
+        attachment_ = answer.get();
+    }
     if (afterConnect)
         afterConnect();
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Firebird {
@@ -39,7 +40,8 @@ public:
 
     /// Disconnects first when connected.
     void connect(const QString& name, const Account& account = {});
-    /// Makes an empty UTF8 database with forced writes and connects to it.
+    /// Makes an empty UTF8 database with forced writes and connects to it. On the embedded engine a short
+    /// process of this program makes it (see createDatabaseWhenAsked).
     void create(const QString& name, const Account& account = {});
     /// Closes every data set and rolls back every transaction.
     void disconnect();
@@ -51,6 +53,11 @@ public:
     /// Prepares a text once and hands out the same statement from then on.
     std::shared_ptr<Statement> prepare(const QString& sql);
     const TableInfo& table(const QString& name);
+
+    /// Runs on the calling thread when the embedded engine has not answered an attachment for some seconds:
+    /// another process may hold its lock folder in a state that it cannot leave. It may end the program;
+    /// otherwise the attachment goes on waiting.
+    static inline std::function<void()> onSilentEngine;
 
     std::function<void()> afterConnect;
     std::function<void()> afterDisconnect;
@@ -78,5 +85,9 @@ private:
     std::unique_ptr<Transaction> reader_;
     int readsSinceRenewal_ = 0;
 };
+
+/// When this process was started by Connection::create to make a database, makes it and gives the process's
+/// exit code. The first thing that main() does, before the engine or Qt start.
+std::optional<int> createDatabaseWhenAsked(int argc, char** argv);
 
 } // namespace zumis::db

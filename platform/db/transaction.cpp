@@ -49,6 +49,11 @@ Firebird::ITransaction& Transaction::handle() {
         handle_ = engine::call([&](auto* status) {
             return connection().attachment().startTransaction(status, parameters.size(), parameters.data());
         });
+        if (!openingStatement.isEmpty()) {
+            auto undoStart = qScopeGuard([this] { abandon(); });
+            connection().prepare(openingStatement)->run(*this, {});
+            undoStart.dismiss();
+        }
     }
     return *handle_;
 }

@@ -62,6 +62,8 @@ public:
 
     /// After every commit and rollback, also of a transaction that had not started.
     std::function<void()> afterEnd;
+    /// Run first in every start, before anything else: to tell the database what the transaction is for.
+    QString openingStatement;
 
 private:
     friend class Connection;

@@ -24,6 +24,16 @@ bool isReturn(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
+/// Alt with a key that would type: a button's key, which reaches the control only when that button is
+/// disabled, hidden or absent. Ctrl+Alt stays, as it is AltGr on some keyboards, and so does Alt with the
+/// keypad, with which Windows composes a character.
+bool isAltKey(const QKeyEvent& key) {
+    const auto modifiers = key.modifiers();
+    return modifiers & Qt::AltModifier &&
+           !(modifiers & (Qt::ControlModifier | Qt::MetaModifier | Qt::KeypadModifier)) &&
+           !key.text().isEmpty() && key.text().front().isPrint();
+}
+
 /// Ctrl+PgDn and Ctrl+PgUp turn the pages, wherever the focus is. Ctrl+Tab is left to the main window, which
 /// switches between the open forms with it.
 bool turnsPage(const QKeyEvent& key) {
@@ -101,7 +111,8 @@ void ControlBase::watch(QWidget& part) {
 bool ControlBase::handle(QEvent& event) {
     switch (event.type()) {
     case QEvent::KeyPress:
-        return keyPressed(static_cast<QKeyEvent&>(event));
+        // An Alt key never types, nor starts an edit, in a box or a grid's cell.
+        return isAltKey(static_cast<QKeyEvent&>(event)) || keyPressed(static_cast<QKeyEvent&>(event));
     case QEvent::MouseButtonDblClick:
         if (!onDblClick)
             return false;
@@ -119,6 +130,8 @@ bool ControlBase::handle(QEvent& event) {
     case QEvent::FocusOut:
         if (staysInWindow(event))
             focusLeft();
+        if (!widget().isEnabled() || !widget().isVisible())
+            keepFocusInWindow(widget());
         return false;
     default:
         return false;
@@ -128,6 +141,11 @@ bool ControlBase::handle(QEvent& event) {
 bool ControlBase::keyPressed(QKeyEvent& key) {
     if (onKey && onKey(key))
         return true;
+    if (key.key() == Qt::Key_F6 && !(key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+        PendingInput::takeIn();
+        moveToNextArea(widget(), !(key.modifiers() & Qt::ShiftModifier));
+        return true;
+    }
     if (turnsPage(key)) {
         PendingInput::takeIn();
         turnPage(widget(), key.key() == Qt::Key_PageDown);

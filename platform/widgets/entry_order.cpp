@@ -8,7 +8,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTimer>
+
+#include <optional>
 
 namespace zumis {
 namespace {
@@ -50,6 +55,12 @@ bool canBeShown(QWidget& widget, QWidget& window) {
     return !outermost || outermost->currentWidget() == pageOf(widget, *outermost);
 }
 
+/// Whether Tab could put the focus there now.
+bool canTakeFocus(QWidget& widget) {
+    return widget.isVisible() && widget.isEnabled() && widget.focusPolicy() & Qt::TabFocus &&
+           !widget.focusProxy();
+}
+
 void bringForward(QWidget& widget, QWidget& window) {
     std::vector<Page*> pages;
     for (QWidget* part = &widget; part && part != &window; part = part->parentWidget())
@@ -57,6 +68,45 @@ void bringForward(QWidget& widget, QWidget& window) {
             pages.insert(pages.begin(), page);
     for (Page* page : pages)
         page->pages().setCurrentWidget(page); // as if the user had chosen it
+}
+
+/// One stop of F6's round: a control that Tab may reach, now or once the window's own pages are turned.
+struct AreaStop {
+    QWidget* widget;
+    /// The grid, the page or the window that it stands in.
+    QWidget* place;
+    bool buttons;
+    /// On a page of the window's own page control that is not in front.
+    Page* behind;
+};
+
+/// Where a widget stands for F6, or nothing when it cannot be reached: hidden, or on a page behind within the
+/// record.
+std::optional<AreaStop> areaStop(QWidget& widget, QWidget& window) {
+    QWidget* grid = nullptr;
+    QWidget* innerPage = nullptr;
+    Page* outer = nullptr;
+    for (QWidget* part = &widget; part && part != &window; part = part->parentWidget()) {
+        if (auto* page = dynamic_cast<Page*>(part)) {
+            if (!page->shown() || !page->isEnabled())
+                return {};
+            if (outer && outer->pages().currentWidget() != outer)
+                return {}; // a page behind within the record
+            if (!innerPage)
+                innerPage = page;
+            outer = page;
+        } else if (part->isHidden()) {
+            return {};
+        } else if (!grid && dynamic_cast<Grid*>(part)) {
+            grid = part;
+        }
+    }
+    ControlBase* control = controlOf(&widget);
+    const bool buttons = qobject_cast<QAbstractButton*>(&widget) && !dynamic_cast<Input*>(control);
+    if (outer && outer->pages().currentWidget() != outer)
+        return AreaStop{&widget, outer, false, outer};
+    QWidget* place = grid ? grid : innerPage ? innerPage : &window;
+    return AreaStop{&widget, place, buttons || (control && control->besideEntry), nullptr};
 }
 
 } // namespace
@@ -81,7 +131,11 @@ bool takesEntry(QWidget& widget) {
     if (auto* grid = dynamic_cast<Grid*>(control))
         return &widget == grid && !grid->readOnly;
     auto* input = dynamic_cast<Input*>(control);
-    if (!input || !input->editable())
+    if (!input || !input->editable() || (input->field() && input->field()->enterPasses))
+        return false;
+    // Space ticks it, and its state may follow from what was entered before it: Enter passes it either way,
+    // going forward or back.
+    if (dynamic_cast<CheckBox*>(input))
         return false;
     if (auto* radios = dynamic_cast<RadioGroup*>(input)) {
         auto* button = qobject_cast<QAbstractButton*>(&widget);
@@ -153,6 +207,91 @@ bool turnPage(QWidget& from, bool forward) {
         }
     pages->setFocus(Qt::TabFocusReason);
     return true;
+}
+
+void keepFocusInWindow(QWidget& lost) {
+    // Qt leaves the focus nowhere when a control's panel is disabled, and a key then goes to the main window,
+    // whose Tab reaches every form. The handler that disabled it may enable the next control afterwards, or
+    // show a message first: the focus is put back once it is done.
+    QTimer::singleShot(0, &lost, [lost = &lost, window = QPointer(windowOf(lost))] {
+        QWidget* top = lost->window();
+        if (!window || !window->isVisible() || !window->isEnabled())
+            return;
+        if (QWidget* focus = top->focusWidget(); focus && focus != lost && canTakeFocus(*focus))
+            return;
+        if (canTakeFocus(*lost))
+            return lost->setFocus(Qt::OtherFocusReason);
+        for (QWidget* next = lost->nextInFocusChain(); next && next != lost; next = next->nextInFocusChain())
+            if (window->isAncestorOf(next) && canTakeFocus(*next))
+                return next->setFocus(Qt::TabFocusReason);
+    });
+}
+
+namespace {
+
+using Areas = std::vector<std::vector<AreaStop>>;
+
+/// The areas are the runs of stops in the order of the focus chain; `current` is the one that holds the
+/// focus, or -1.
+Areas areasOf(QWidget& window, QWidget& from, int& current) {
+    QWidget* const focused = QApplication::focusWidget();
+    Areas areas;
+    current = -1;
+    for (QWidget* next = window.nextInFocusChain(); next && next != &window;
+         next = next->nextInFocusChain()) {
+        if (next == focused || (next == &from && current < 0))
+            current = std::max(static_cast<int>(areas.size()) - 1, 0);
+        if (!window.isAncestorOf(next) || !next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus) ||
+            next->focusProxy() || qobject_cast<QTabBar*>(next))
+            continue;
+        const auto stop = areaStop(*next, window);
+        if (!stop || (controlOf(next) && controlOf(next)->forbidden()))
+            continue;
+        if (areas.empty() || areas.back().front().place != stop->place ||
+            areas.back().front().buttons != stop->buttons)
+            areas.emplace_back();
+        areas.back().push_back(*stop);
+        if (next == focused)
+            current = static_cast<int>(areas.size()) - 1;
+    }
+    return areas;
+}
+
+/// Puts the focus into the area's first box, else its first control.
+bool enterArea(const std::vector<AreaStop>& area, Qt::FocusReason reason) {
+    for (const AreaStop& stop : area)
+        if (takesEntry(*stop.widget) && stop.widget->isVisible())
+            return focusForEntry(*stop.widget, reason), true;
+    for (const AreaStop& stop : area)
+        if (canTakeFocus(*stop.widget))
+            return focusForEntry(*stop.widget, reason), true;
+    return false;
+}
+
+} // namespace
+
+bool moveToNextArea(QWidget& from, bool forward) {
+    QWidget* const window = windowOf(from);
+    int current = -1;
+    const Areas areas = areasOf(*window, from, current);
+    const int count = static_cast<int>(areas.size());
+    if (count < 2 || current < 0)
+        return false;
+    const std::vector<AreaStop>& area = areas[(current + (forward ? 1 : count - 1)) % count];
+    const auto reason = forward ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    Page* const page = area.front().behind;
+    if (!page)
+        return enterArea(area, reason);
+    // A page behind comes forward; going back, it is entered at its last area.
+    bringForward(*page, *window);
+    const Areas shown = areasOf(*window, from, current);
+    for (auto each = shown.begin(); each != shown.end(); ++each) {
+        const std::vector<AreaStop>& candidate =
+            forward ? *each : shown[shown.size() - 1 - (each - shown.begin())];
+        if (page->isAncestorOf(candidate.front().widget) && enterArea(candidate, reason))
+            return true;
+    }
+    return false;
 }
 
 void focusFirstEntry(QWidget& window) {

@@ -158,9 +158,9 @@ void Grid::selectColumn(int index) {
 }
 
 void Grid::selectFirstColumn() {
-    const int editable = neighbour(-1, 1, true);
+    const int first = neighbour(-1, 1, stopsFor(true));
     if (!pending())
-        selectColumn(editable >= 0 ? editable : neighbour(-1, 1, false));
+        selectColumn(first >= 0 ? first : neighbour(-1, 1, false));
 }
 
 bool Grid::canEdit(const GridColumn& column) const {

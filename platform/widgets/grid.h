@@ -86,6 +86,7 @@ public:
     int selectedColumn() const { return selected_; }
     Field* selectedField() const;
     void selectColumn(int index);
+    /// The first column that Enter stops at, else the first that can be edited, else the first shown.
     void selectFirstColumn();
     bool canEdit(const GridColumn& column) const;
     /// Does what typing `text` into the selected cell and leaving it does; a refusal is raised.
@@ -158,9 +159,16 @@ private:
     bool keyPressed(QKeyEvent& key) override;
     bool editorKey(QKeyEvent& key);
     bool commandKey(QKeyEvent& key);
-    bool stepCell(int direction);
+    /// Which columns a step may stop at.
+    enum class Stops { Shown, Editable, ForEnter };
+    bool stepCell(int direction, bool byEnter);
     void stepRow(int rows);
-    int neighbour(int from, int direction, bool editableOnly) const;
+    int neighbour(int from, int direction, bool editableOnly) const {
+        return neighbour(from, direction, editableOnly ? Stops::Editable : Stops::Shown);
+    }
+    int neighbour(int from, int direction, Stops stops) const;
+    /// The columns that a step by Enter, or by Tab, stops at: those that Enter stops at when there are any.
+    Stops stopsFor(bool byEnter) const;
     bool canAppend() const;
     bool openEditor(bool keepText);
     void toggleCheck();

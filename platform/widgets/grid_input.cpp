@@ -70,6 +70,9 @@ QVariant Grid::inputMethodQuery(Qt::InputMethodQuery query) const {
 bool Grid::keyPressed(QKeyEvent& key) {
     if (pending() && editorKey(key))
         return true;
+    // Tab goes from cell to cell; F6 leaves the grid for the next area, with its line stored.
+    if (key.key() == Qt::Key_F6 && dataSet() && dataSet()->active() && !readOnly)
+        dataSet()->settle();
     if (ControlBase::keyPressed(key))
         return true;
     if (!dataSet() || !dataSet()->active() || columns_.empty())
@@ -149,24 +152,15 @@ bool Grid::commandKey(QKeyEvent& key) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         return !control && !readOnly &&
-               stepCell(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier) ? 1 : -1);
+               stepCell(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier) ? 1 : -1, false);
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         // Past the last cell, or in a grid without rows, Enter goes on to the next box as it does elsewhere.
         const bool back = key.modifiers() & Qt::ShiftModifier;
-        if (!stepCell(back ? -1 : 1))
+        if (!stepCell(back ? -1 : 1, true))
             moveToNextInput(*this, !back);
         return true;
     }
-    case Qt::Key_F6:
-        // Tab goes from cell to cell; F6 leaves the grid for the control after it, Shift+F6 for the one
-        // before.
-        if (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
-            return false;
-        if (!readOnly)
-            set.settle();
-        focusNextPrevChild(!(key.modifiers() & Qt::ShiftModifier));
-        return true;
     case Qt::Key_Escape:
         if (!set.editing() || readOnly)
             return false;
@@ -190,11 +184,28 @@ bool Grid::commandKey(QKeyEvent& key) {
     }
 }
 
-int Grid::neighbour(int from, int direction, bool editableOnly) const {
+int Grid::neighbour(int from, int direction, Stops stops) const {
+    const auto stopsAt = [&](const GridColumn& column) {
+        switch (stops) {
+        case Stops::Shown:
+            return shows(column);
+        case Stops::Editable:
+            return canEdit(column);
+        case Stops::ForEnter:
+            return canEdit(column) && !fieldOf(column)->enterPasses;
+        }
+        return false;
+    };
     for (int i = from + direction; i >= 0 && i < std::ssize(columns_); i += direction)
-        if (editableOnly ? canEdit(columns_[i]) : shows(columns_[i]))
+        if (stopsAt(columns_[i]))
             return i;
     return -1;
+}
+
+Grid::Stops Grid::stopsFor(bool byEnter) const {
+    if (byEnter && neighbour(-1, 1, Stops::ForEnter) >= 0)
+        return Stops::ForEnter;
+    return neighbour(-1, 1, Stops::Editable) >= 0 ? Stops::Editable : Stops::Shown;
 }
 
 bool Grid::canAppend() const {
@@ -214,10 +225,10 @@ void Grid::stepRow(int rows) {
 }
 
 /// False at either end of the grid, where the focus moves on.
-bool Grid::stepCell(int direction) {
+bool Grid::stepCell(int direction, bool byEnter) {
     DataSet& set = *dataSet();
-    const bool editableOnly = neighbour(-1, 1, true) >= 0;
-    if (const int next = neighbour(selected_, direction, editableOnly); next >= 0 && !set.isEmpty()) {
+    const Stops stops = stopsFor(byEnter);
+    if (const int next = neighbour(selected_, direction, stops); next >= 0 && !set.isEmpty()) {
         selectColumn(next);
         return true;
     }
@@ -228,7 +239,7 @@ bool Grid::stepCell(int direction) {
         return false;
     }
     stepRow(direction);
-    selectColumn(neighbour(direction > 0 ? -1 : static_cast<int>(columns_.size()), direction, editableOnly));
+    selectColumn(neighbour(direction > 0 ? -1 : static_cast<int>(columns_.size()), direction, stops));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QRadioButton>
 #include <QWidgetAction>
@@ -314,6 +315,25 @@ void RadioGroup::settleFocus() {
     QAbstractButton* chosen = chosenButton();
     for (QAbstractButton* button : buttons_->buttons())
         button->setFocusPolicy(button == chosen ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+// When a record that is read or filled changes the choice under the focus, the focus follows it, so that its
+// ring never stays on an item that is no longer chosen; the focus of a form behind the others counts too. It
+// moves once the change is taken in, since leaving a button takes in the group's choice.
+void RadioGroup::showField(const Field& field) {
+    InputControl::showField(field);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            QWidget* form = this;
+            while (form->parentWidget() && !form->isWindow() &&
+                   !qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+                form = form->parentWidget();
+            QWidget* focused = form->focusWidget();
+            if (focused && focused != chosenButton() && buttons_->buttons().contains(focused))
+                chosenButton()->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
 }
 
 bool RadioGroup::keyPressed(QKeyEvent& key) {

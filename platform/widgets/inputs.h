@@ -147,6 +147,7 @@ public:
     QAbstractButton* chosenButton() const;
 
 private:
+    void showField(const Field& field) override;
     void paintEvent(QPaintEvent* event) override;
     /// The arrow keys choose, as on the desktop; only the chosen button is reached by Tab.
     bool keyPressed(QKeyEvent& key) override;

@@ -32,6 +32,19 @@ public:
         QProxyStyle::drawPrimitive(element, &muted, painter, widget);
     }
 
+    // Fusion draws the focus ring of a radio button or a tick box only after the Tab key; a clerk who moves
+    // with Enter, or whom a page or a record puts there, must see it too.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if ((element != CE_RadioButton && element != CE_CheckBox) || !button ||
+            !(option->state & State_HasFocus))
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        QStyleOptionButton seen = *button;
+        seen.state |= State_KeyboardFocusChange;
+        QProxyStyle::drawControl(element, &seen, painter, widget);
+    }
+
     // Fusion leaves a caption four pixels from the frame, so that a long one seems cut off at its edge.
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override {
@@ -51,9 +64,14 @@ public:
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* result) const override {
-        return hint == SH_DialogButtonBox_ButtonsHaveIcons
-                   ? 0
-                   : QProxyStyle::styleHint(hint, option, widget, result);
+        switch (hint) {
+        case SH_DialogButtonBox_ButtonsHaveIcons:
+            return 0;
+        case SH_LineEdit_PasswordCharacter:
+            return u'*'; // as every masked box of the program is described, the login's included
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, result);
+        }
     }
 };
 

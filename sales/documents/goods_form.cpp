@@ -18,6 +18,7 @@ GoodsForm::GoodsForm(const QString& name, const QString& caption, Kind kind, Wor
         movements.startRow(static_cast<int>(qMain["IO"].integer()) * (isSale() ? -1 : 1), qMain["SHIPDT"]);
     });
     qMain.onCalcFields = [this] { qMainCalcFields(); };
+    qMain.declare("SHIPNO").enterPasses = true; // given at Save
     qMain.declare("CUSTNO").onValidate = [this] { qMainCUSTNOValidate(); };
     qMain.declare("SHIPDT").onValidate = [this] { qMainSHIPDTValidate(); };
     qMain.declare("ARYM").onValidate = [this] { qMainARYMValidate(); };
@@ -182,6 +183,7 @@ void GoodsForm::beforeCommit() {
         "update jpkshipd set lotno = 'ITQTY' where shipno = ? and coalesce(lotno, '') in ('', '0', '8888/8/8')"
         " order by itemno, shipsno",
         {qMain["SHIPNO"]});
+    movements.followDate(qMain["SHIPDT"]);
 }
 
 void GoodsForm::BtnDltClick() {

@@ -107,4 +107,10 @@ void LineMovements::copyFrom(const Value& documentNo, const Value& lineKey, cons
     }
 }
 
+void LineMovements::followDate(const Value& date) {
+    form_.TR1.execute("update jinitemiom set iodt = :iodt"
+                      " where wkissuno = :wkissuno and issusno <> 0 and iotype = :iotype and iodt <> :iodt",
+                      {date, form_.qMain[numberField_], ioType_});
+}
+
 } // namespace zumis

@@ -23,6 +23,9 @@ public:
     void deleteAll();
     /// Gives the current line copies of the rows of another document's line, dated `date`.
     void copyFrom(const Value& documentNo, const Value& lineKey, const Value& date);
+    /// At Save: dates every row of the document as the document, whose date may have changed since the row
+    /// was made, so that the stock reports count the row in the document's month.
+    void followDate(const Value& date);
 
 private:
     void show();

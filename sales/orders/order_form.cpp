@@ -11,6 +11,7 @@ namespace zumis {
 OrderForm::OrderForm(const QString& name, const QString& caption, Kind kind)
     : TFA0(name, caption), OrderDesign(*this, FHalvaneDm().QCuHisItem), kind_(std::move(kind)) {
     qMain.onCalcFields = [this] { qMainCalcFields(); };
+    qMain.declare("ORDERNO").enterPasses = true; // given at Save
     qMain.declare("CUSTNO").onValidate = [this] { qMainCUSTNOValidate(); };
     qMain.declare("CURR").onValidate = [this] {
         qMain["EX_RATIO"] = FDmPuB().GetCurrRate(qMain["CURR"].text());

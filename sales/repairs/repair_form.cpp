@@ -24,6 +24,7 @@ TFSaRepairEdit::TFSaRepairEdit()
       RepairDesign(*this, FSADM().QitOrd, FSADM().qOrdShipdata, FSADM().MtOrdSt),
       linePage_(*this, lineSearch, {.kind = repairOrderKind}) {
     KeyFieldNames = QStringList{"PK_MTORD", "MTORDNO"} + requiredFields;
+    qMain.declare("MTORDNO").enterPasses = true; // given at Save
     qMain.declare("CUSTNO").onValidate = [this] { takePartner(qMain, {"CUSTNAME", "CUSTADD"}); };
     qMain.declare("CURR").onValidate = [this] {
         qMain["EX_RATIO"] = FDmPuB().GetCurrRate(qMain["CURR"].text());

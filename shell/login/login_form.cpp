@@ -1,5 +1,6 @@
 #include "shell/login/login_form.h"
 
+#include "foundation/database_name.h"
 #include "foundation/routines.h"
 #include "foundation/workstation.h"
 #include "platform/core/program_folder.h"
@@ -12,6 +13,8 @@
 #include "shell/window/remote_support.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace zumis {
 namespace {
@@ -81,7 +84,10 @@ void TFlog0::offerDatabases() {
 }
 
 void TFlog0::rememberDatabase(const QString& text) {
-    if (text.trimmed().isEmpty() || CBdbs.items().contains(text))
+    const QStringList listed = CBdbs.items();
+    if (text.trimmed().isEmpty() || std::any_of(listed.begin(), listed.end(), [&](const QString& entry) {
+            return namesSameDatabase(entry, text);
+        }))
         return;
     CBdbs.setItems(CBdbs.items() << text);
     // A list that cannot be written is no reason to keep the user out.

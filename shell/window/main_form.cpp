@@ -69,6 +69,7 @@ void TFMain::endSession() {
     Session& s = session();
     s.gsLastDbName = s.gDbMain.name();
     s.gDbMain.disconnect();
+    gpShowStatus({}); // what was said to the ended session, such as that the database is offline
     showLogin();
 }
 

@@ -9,7 +9,9 @@
 #include "shell/messages/message_alerts.h"
 #include "shell/window/error_report.h"
 
+#include <QApplication>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 
 namespace zumis {
 namespace {
@@ -47,7 +49,25 @@ TFMDIA0::TFMDIA0() : previousHandler_(setErrorHandler(showUnhandledError)) {
         if (form && !switching_ && form != front_ && !form->closed())
             guarded([&] { formCameToFront(*form); });
     });
+    // On a small screen the desk scrolls a large form: what gets the focus is scrolled into sight.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) {
+        if (focused && desk.viewport()->isAncestorOf(focused))
+            keepInSight(*focused);
+    });
     forgetUser();
+}
+
+void TFMDIA0::keepInSight(QWidget& widget) {
+    const QRect shown = desk.viewport()->rect().marginsRemoved(QMargins(4, 4, 4, 4));
+    const QRect place(widget.mapTo(desk.viewport(), QPoint()), widget.size());
+    const auto scroll = [](QScrollBar& bar, int from, int to, int first, int last) {
+        if (to > last)
+            bar.setValue(bar.value() + std::min(to - last, from - first));
+        else if (from < first)
+            bar.setValue(bar.value() - (first - from));
+    };
+    scroll(*desk.horizontalScrollBar(), place.left(), place.right(), shown.left(), shown.right());
+    scroll(*desk.verticalScrollBar(), place.top(), place.bottom(), shown.top(), shown.bottom());
 }
 
 TFMDIA0::~TFMDIA0() {
@@ -80,9 +100,9 @@ void TFMDIA0::UnregisterMsgEvent() {
     session().giLastMsgNo = 0;
 }
 
+// From the window's own caption each time: the title that the last company left says nothing of this one.
 void TFMDIA0::showCompany(const QString& company) {
-    if (!windowTitle().contains(company))
-        setWindowTitle("** " + company + " **" + caption);
+    setWindowTitle(company.isEmpty() ? caption : "** " + company + " **" + caption);
 }
 
 std::vector<Form*> TFMDIA0::forms() const {

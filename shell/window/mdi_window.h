@@ -56,6 +56,8 @@ protected:
     void forgetUser();
 
 private:
+    /// Scrolls the desk so that the widget, on a form larger than the screen, can be seen.
+    void keepInSight(QWidget& widget);
     void ApplyMenuRight(MenuItem& entry, const Records& rights);
     void attachMenu(const Records& rights);
     void addRecentButton(const MenuEntry& entry);

@@ -112,6 +112,7 @@ void TFMDIA0::forgetUser() {
     mm1.hide();
     mm1.setEnabled(false);
     MM_MDI.hide();
+    setWindowTitle(caption); // without a user there is no company
     StatusBar1.user.clear();
 }
 

@@ -17,6 +17,7 @@ QString nextNumber() {
 } // namespace
 
 TFInItOut::TFInItOut() : TFA0("FInItOut", "借出單作業"), LendOutDesign(*this, FHalvaneDm().QShipdata) {
+    qMain.declare("SHIPNO").enterPasses = true; // given at Save
     qMain.declare("CUSTNO").onValidate = [this] { qMainCUSTNOValidate(); };
     qMain.declare("TRANSER").onValidate = [this] { qMainTRANSERValidate(); };
     qDtl.declare("ITEMNO").onValidate = [this] { qDtlITEMNOValidate(); };

@@ -16,6 +16,9 @@ const QStringList shownItemFields{"ITNAME", "ITUNIT", "ITTHISQTY", "ITLASTQTY", 
 
 TFINItemioEdit::TFINItemioEdit()
     : TFA0("FINItemioEdit", "產品庫存調整作業"), MovementDesign(*this, FINDM().QInLotedit) {
+    qMain.declare("M_ITEMIONO").enterPasses = true; // given at Save
+    // The line number is the clerk's to give when the lines are to be listed otherwise; most leave it blank.
+    qDtl.declare("RCTN4").enterPasses = true;
     qMain.declare("IOTYPE").onValidate = [this] { qMainIOTYPEValidate(); };
     qDtl.declare("ITEMNO").onValidate = [this] { qDtlITEMNOValidate(); };
     for (const char* name : {"INWT", "IOKG"})

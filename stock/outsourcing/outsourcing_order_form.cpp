@@ -35,6 +35,11 @@ void TFPcItIssuEdit::wireMaterial() {
     };
 }
 
+void TFPcItIssuEdit::beforeCommit() {
+    PlacedOrderForm::beforeCommit();
+    material_.followDate(qMain["ORDERDT"]);
+}
+
 void TFPcItIssuEdit::QMainAfterScroll() {
     PlacedOrderForm::QMainAfterScroll();
     issuedNow_.clear();

@@ -15,6 +15,7 @@ public:
 private:
     void QMainAfterScroll() override;
     void QDtlBeforeDelete() override;
+    void beforeCommit() override;
     void itemEntered(DataSet& item) override;
     Currency lineAmount() override;
     void completeTickedLine(const Record& source) override;

@@ -61,15 +61,6 @@ void TFPkItPchIn::FormCreate() {
         connectHeadOffice();
 }
 
-// The stock report dates components by their own rows, which must follow a corrected receipt date.
-void TFPkItPchIn::beforeCommit() {
-    ReceiptForm::beforeCommit();
-    TR1.execute(
-        "update jinitemiom set iodt = :iodt where wkissuno = :shipno and iotype = 'P' and iodt <> :iodt"
-        " order by itemno, itemiono",
-        {qMain["SHIPDT"], qMain["SHIPNO"]});
-}
-
 void TFPkItPchIn::itemEntered(DataSet& item) {
     if (const auto price = purchasePrice(qMain, item))
         qDtl["SHIPPRICE"] = *price;

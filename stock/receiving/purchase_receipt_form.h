@@ -12,7 +12,6 @@ public:
     void BtnRfhClick() override;
 
 private:
-    void beforeCommit() override;
     void itemEntered(DataSet& item) override;
     void QDtlCalcFields() override;
     void takeOrderLine(const Record& orderLine) override;

@@ -169,6 +169,32 @@ TEST_F(Schema, ADocumentBeingTypedBlocksNoOtherClerk) {
     EXPECT_TRUE(booksAreSound());
 }
 
+TEST_F(Schema, WhatADocumentBeingTypedDoesToSharedRowsWaitsForItsCommit) {
+    insert("jsaorderd", {{"ordsno", 7}, {"ordfn", "N"}});
+    insert("jinlotm", {{"lotno", "L1"}, {"thisqty", 0}});
+    header("OD1", "C1", 20);
+    const QString shared = "select itthisqty, lastsaleprice, (select thisqty from jinlotm),"
+                           " (select ordfn from jsaorderd) from jsaitemm where itemno = 'BOLT'";
+    const QStringList before = rows(shared);
+    for (const bool saved : {false, true}) {
+        db::Transaction typing(connection());
+        typing.openingStatement =
+            "select rdb$set_context('USER_TRANSACTION', 'HOLDS_SHARED_ROWS', '1') from rdb$database";
+        typing.execute(line(1, "OD1", 25));
+        typing.execute("update jpkshipd set ordsno = 7, shipfn = 'Y'");
+        typing.execute(
+            "insert into jinitemiom (itemiono, itemno, lotno, io, ioqty) values (1, 'NUT', 'L1', 1, 10)");
+        // Another clerk's transaction on the same rows would wait for a lock, and fail.
+        execute("update jsaitemm set itname = 'x'");
+        execute("update jinlotm set lotrmk = 'x'");
+        execute("update jsaorderd set odrmk = 'x'");
+        EXPECT_EQ(rows(shared), before);
+        saved ? typing.commit() : typing.rollback();
+        EXPECT_EQ(rows(shared), saved ? QStringList("-4|25|10|Y") : before);
+    }
+    EXPECT_TRUE(booksAreSound());
+}
+
 TEST_F(Schema, FillsDatePartsAndParameterKeys) {
     play("select yy, mm, dd from jaclegm",
          {{"insert into jaclegm (legno, legdt) values (1, '2024-03-05')", "2024|3|5"},

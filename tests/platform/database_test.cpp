@@ -1,8 +1,10 @@
 #include "tests/support/database_test.h"
+#include "platform/db/engine_folder.h"
 #include "platform/db/event_alerter.h"
 #include "platform/db/statement.h"
 #include "platform/io/files.h"
 #include "tests/support/linux_programs.h"
+#include "tests/support/outside_tools.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -56,12 +58,30 @@ TEST_F(Database, CarriesEveryTypeExactly) {
 }
 
 // The same settings on every platform (Windows' own would give 2048 pages and a lock folder shared by all
-// users), and the engine's locks in the user's own folder.
-TEST_F(Database, TheEmbeddedEngineRunsWithTheProgramsSettings) {
+// users). A test run keeps the engine's locks in a folder of its own, never in the user's, which a clerk's
+// open program holds; the programs that it starts share them, and whoever holds them can be named.
+TEST_F(Database, TheEmbeddedEngineRunsWithTheProgramsSettingsAndLocksOfItsOwn) {
     EXPECT_EQ(scalar("select mon$page_buffers from mon$database"), 4096);
-    const QDir locks(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                     "/ZuMis/firebird/lock");
+    const QDir locks(db::engineLockFolder());
     EXPECT_FALSE(locks.entryList(QDir::Files).isEmpty()) << locks.path().toStdString();
+    EXPECT_TRUE(locks.canonicalPath().startsWith(QDir(QDir::tempPath()).canonicalPath()));
+    EXPECT_FALSE(locks.canonicalPath().startsWith(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)).canonicalPath()));
+
+    SKIP_ON_WINDOWS("Linux program beside it that shares its locks");
+    connection().disconnect();
+    QProcess isql; // it waits for its input, attached, until it is killed
+    isql.start("isql-fb", {"-q", "-user", "SYSDBA", databasePath()});
+    const auto end = qScopeGuard([&] {
+        isql.kill();
+        isql.waitForFinished();
+    });
+    QStringList holders;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        holders = db::processesHoldingEngine();
+        return !holders.isEmpty();
+    }));
+    EXPECT_EQ(holders, QStringList("isql-fb (" + QString::number(isql.processId()) + ")"));
 }
 
 TEST_F(Database, KeepsOnlyWhatIsCommittedAndHoldsNothingWhileReading) {

@@ -16,7 +16,7 @@ protected:
 
 TEST_F(Orders, TwentyLinesAreTypedWithoutTheMouse) {
     auto form = open("訂單(報價)作業").press("BtnAdd");
-    typeKeys("C1\n\n\n\nPO-7\n急件\n");
+    typeKeys("C1\n\n\nPO-7\n急件\n"); // the number is given at Save
     for (int line = 1; line <= 20; ++line) {
         typeKeys("BOLT\n\n" + QString::number(line));
         pressKey(Qt::Key_Down);

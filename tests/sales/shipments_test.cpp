@@ -58,6 +58,17 @@ TEST_F(Shipments, AnOrderIsShippedPrintedAndPostedOnce) {
     EXPECT_EQ(ship.rows("qDtl", "ITEMNO,SHIPQTY"), QStringList({"BOLT|34", "NUT|40"}));
 }
 
+// A company database of an earlier version cannot hold a document's work on shared rows back until its Save:
+// there the document does that work at once, as it always did, and saves as before.
+TEST_F(Shipments, ADatabaseOfAnEarlierVersionSavesAsBefore) {
+    execute("drop trigger held_work_at_commit");
+    execute("drop procedure do_held_work");
+    order("C1", {{"ITEMNO", "BOLT"}, {"ORDQTY", 5}}).press("BtnSav").press("btnSendToShip");
+    form("FPkItShip").press("BtnSav");
+    EXPECT_EQ(stocks(), "-5 0 0");
+    EXPECT_EQ(rows("select ordfn from jsaorderd"), QStringList("Y"));
+}
+
 TEST_F(Shipments, AReturnBringsStockBackAndSwapsTheVouchersSides) {
     auto ship = start().enter({{"IO", -1}}).addLine({{"ITEMNO", "BOLT"}, {"SHIPQTY", 40}});
     EXPECT_FALSE(ship.as<Form>().inputOf(ship.set("qMain"), "IO").editable());

@@ -122,6 +122,19 @@ TEST_F(Login, TheCaptionNamesTheCompany) {
     setSetting("SYSCOM", "大成五金");
     suppliers.close();
     EXPECT_EQ(window().windowTitle(), "** 大成五金 **FMain  進銷存系統");
+
+    // The next company's name may lie inside the last one's, or be empty.
+    const struct {
+        QString company, caption;
+    } cases[] = {{"台北精密", "** 台北精密 **FMain  進銷存系統"},
+                 {"精密", "** 精密 **FMain  進銷存系統"},
+                 {"", "FMain  進銷存系統"}};
+    for (const auto& [company, caption] : cases) {
+        chooseMenu("登出");
+        execute("update jmisconst set constdata = ? where constno = 'SYSCOM'", {company});
+        login();
+        EXPECT_EQ(window().windowTitle(), caption) << company.toStdString();
+    }
 }
 
 TEST_F(Login, ARefusedRenewalOfTheRightsEndsTheSession) {
@@ -148,6 +161,10 @@ TEST_F(Login, TheListFileOffersAndRemembersDatabases) {
     EXPECT_EQ(window().StatusBar1.database.text(), shown("Branch.FDB"));
     chooseMenu("登出");
     EXPECT_EQ(form("Flogin").picture("login_with_list").get<Combo>("CBdbs").text(), shown("Branch.FDB"));
+    // The full path names the database of the list's entry: it is not listed again.
+    login();
+    chooseMenu("登出");
+    EXPECT_EQ(readWholeFile(inHome("dblist.txt")), "Branch.FDB\n");
 
     boxes.expect("無法連線資料庫 " + shown("typo.fdb"));
     loginTo("typo.fdb");

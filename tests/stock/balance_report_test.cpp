@@ -8,7 +8,7 @@ namespace {
 using testing::HasSubstr;
 
 class BalanceReport : public TradingTest {
-protected:
+public:
     enum Direction { Normal, Return };
 
     FormDriver start(const QString& caption, const Entries& header) {
@@ -120,6 +120,51 @@ TEST_F(BalanceReport, TheResetKeepsLaterMovementsAndStoresAllOrNothing) {
     EXPECT_EQ(stocks(), "7 0 -2");
     EXPECT_EQ(form.rows("MtBln", "Qty_0"), QStringList({"0", "0", "0"}));
 }
+
+// A document that moves 3 NUT by its components or material, typed on 15 March; its date and the report's
+// column for what it moves.
+struct Redated {
+    const char* name;
+    FormDriver (*type)(BalanceReport&);
+    const char *dateField, *column, *moved;
+};
+
+class RedatedDocument : public BalanceReport, public testing::WithParamInterface<Redated> {};
+
+TEST_P(RedatedDocument, MovesItsComponentsInItsNewMonth) {
+    const Redated& document = GetParam();
+    setToday({2024, 3, 15});
+    document.type(*this).press("BtnSav").enter({{document.dateField, "2024/2/20"}}).press("BtnSav");
+    const auto nuts = [&](const char* from, const char* to) {
+        return report(from, to).rows("MtBln", QString("ITEMNO,") + document.column).filter("NUT|").join(u' ');
+    };
+    EXPECT_EQ(nuts("2024/2/1", "2024/2/29"), QString("NUT|") + document.moved);
+    EXPECT_EQ(nuts("2024/3/1", "2024/3/31"), QString("NUT|0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, RedatedDocument,
+    testing::Values(Redated{"Shipment",
+                            [](BalanceReport& t) { return t.shipment().addLine(t.goods("KIT", 1)); },
+                            "SHIPDT", "qtyout_0_end", "3"},
+                    Redated{"Receipt",
+                            [](BalanceReport& t) { return t.receipt().addLine(t.goods("KIT", 1)); }, "SHIPDT",
+                            "Qtyin_0_end", "3"},
+                    Redated{"OutsourcingOrder",
+                            [](BalanceReport& t) {
+                                return t.start("生產委外加工作業", {{"CUSTNO", "S1"}})
+                                    .addLine({{"ITEMNO", "NUT"}, {"ORDQTY", 3}})
+                                    .press("BtnExpBom");
+                            },
+                            "ORDERDT", "qtyIssu_0_end", "3"},
+                    Redated{"OutsourcingReceipt",
+                            [](BalanceReport& t) {
+                                return t.start("生產委外進貨作業", {{"CUSTNO", "S1"}})
+                                    .addLine({{"ITEMNO", "KIT"}})
+                                    .addLine({{"ITEMNO", "NUT"}, {"IOQTY", 3}}, "QLoTdtl");
+                            },
+                            "SHIPDT", "qtyIssu_0_end", "-3"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zumis::test

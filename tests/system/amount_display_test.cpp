@@ -8,6 +8,7 @@ namespace zumis::test {
 namespace {
 
 using testing::Each;
+using testing::EndsWith;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -117,6 +118,51 @@ INSTANTIATE_TEST_SUITE_P(
                     {"DBGLinks.TTLNTARAMT", "DBGLinks.TAXAMT", "DBGSdDtl.AMT"}}},
         AmountCase{"invoice", {{"AMT", "TX", "mttl"}, {"MGrid.INVOAMT", "MGrid.Amt", "DBGrid1.AMT"}}, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// The cells of these columns in the current row, as "field=text".
+QStringList shownRow(Grid& grid, const QStringList& fields) {
+    QStringList shown;
+    for (const QString& field : fields)
+        shown << field + "=" + grid.textOf(grid.column(field));
+    return shown;
+}
+
+QStringList shownRows(Grid& grid, const QStringList& fields) {
+    QStringList shown;
+    for (int row = 0; row < grid.dataSet()->recordCount(); ++row) {
+        grid.dataSet()->goTo(row);
+        shown << shownRow(grid, fields);
+    }
+    return shown;
+}
+
+using LedgerAmounts = AmountDisplay;
+
+// The ledger shows money as the documents do: the voucher's totals as its lines, and every cell of the trial
+// balance, the profit account that has no amounts included.
+TEST_F(LedgerAmounts, ShowInTheOneFormat) {
+    boxes.yes("傳票轉出OK");
+    shipment().press("BtnSav").press("BtnSendToLeg");
+
+    auto voucher = open("傳票作業");
+    auto& lines = voucher.get<Grid>("DBGDtl");
+    const QStringList sides = shownRows(lines, {"DBAMT", "CRAMT"});
+    EXPECT_TRUE(sides.contains("DBAMT=16,209")) << sides.join(' ').toStdString();
+    EXPECT_TRUE(sides.contains("CRAMT=15,437")) << sides.join(' ').toStdString();
+    EXPECT_EQ(voucher.get<Label>("LabelSum").text(), "借方合計:16,209   貸方合計:16,209");
+
+    auto trial = open("試算表作業").enter({{"Dt01", "2024/3/1"}, {"DT02", "2024/3/31"}}).press("btnQy");
+    auto& balances = trial.get<Grid>("MGRID");
+    const QStringList amounts{"LASTDB", "LASTCR", "SUMDB", "SUMCR", "THISDB", "THISCR"};
+    trial.picture("amounts-trial-balance");
+    for (const QString& shown : shownRows(balances, amounts))
+        EXPECT_THAT(shown.toStdString(), MatchesPattern(amountShown));
+    ASSERT_TRUE(balances.dataSet()->locate("ACCNO", "3301"));
+    for (const QString& shown : shownRow(balances, amounts + QStringList{"STR_SUMAMT", "STR_THIS"}))
+        EXPECT_THAT(shown.toStdString(), EndsWith("=0"));
+    for (const QString& field : amounts)
+        EXPECT_THAT((field + "=" + balances.column(field).footer).toStdString(), MatchesPattern(amountShown));
+}
 
 } // namespace
 } // namespace zumis::test

@@ -4,6 +4,7 @@
 #include "tests/system/safety_test.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 
 namespace zumis::test {
 namespace {
@@ -437,6 +438,114 @@ TEST_F(TwoClerks, BillAShipmentOnce) {
     EXPECT_EQ(scalar("select count(*) from jarhism"), 2);
     EXPECT_TRUE(booksAreSound());
 }
+
+// A document whose lines move their components or material, typed by one clerk and left unsaved: new, or
+// saved once and being changed. Each moves 1 KIT, or its 2 BOLT and 3 NUT, per unit; the last is a shipment
+// of bolts alone.
+enum class Typed { Shipment, Receipt, OutsourcingOrder, OutsourcingReceipt, ShipmentOfBolts };
+struct TypedCase {
+    Typed form;
+    bool edited;
+    /// BOLT, KIT and NUT in stock once both clerks have saved, the colleague's one of each shipped.
+    const char* stocks;
+};
+
+std::string nameOf(const TypedCase& typed) {
+    constexpr std::array names{"Shipment", "Receipt", "OutsourcingOrder", "OutsourcingReceipt",
+                               "ShipmentOfBolts"};
+    return std::string(names.at(static_cast<std::size_t>(typed.form))) +
+           (typed.edited ? "BeingEdited" : "New");
+}
+
+class TypingClerk : public ManyClerks, public testing::WithParamInterface<TypedCase> {
+protected:
+    FormDriver type(Typed form, bool edited) {
+        switch (form) {
+        case Typed::Shipment:
+        case Typed::Receipt: {
+            const bool sale = form == Typed::Shipment;
+            auto document = open(sale ? "銷貨出貨單作業" : "採購進貨單作業")
+                                .press("BtnAdd")
+                                .enter({{"CUSTNO", sale ? "C1" : "S1"}, {"CBAutoItio", true}})
+                                .addLine({{"ITEMNO", "KIT"}, {"SHIPQTY", 5}});
+            return edited ? document.press("BtnSav").editLine({{"SHIPQTY", 6}}) : document;
+        }
+        case Typed::OutsourcingOrder: {
+            auto order = open("生產委外加工作業")
+                             .press("BtnAdd")
+                             .enter({{"CUSTNO", "S1"}})
+                             .addLine({{"ITEMNO", "KIT"}, {"ORDQTY", 5}})
+                             .press("BtnExpBom");
+            return edited ? order.press("BtnSav")
+                                .goTo("QLoTdtl", {{"ITEMNO", "BOLT"}})
+                                .editLine({{"IOQTY", 12}}, "QLoTdtl")
+                          : order;
+        }
+        case Typed::OutsourcingReceipt: {
+            auto receipt = open("生產委外進貨作業")
+                               .press("BtnAdd")
+                               .enter({{"CUSTNO", "S1"}})
+                               .addLine({{"ITEMNO", "KIT"}})
+                               .addLine({{"ITEMNO", "NUT"}, {"IOQTY", 5}}, "QLoTdtl");
+            return edited ? receipt.press("BtnSav").editLine({{"IOQTY", 6}}, "QLoTdtl") : receipt;
+        }
+        case Typed::ShipmentOfBolts: {
+            auto shipment = open("銷貨出貨單作業")
+                                .press("BtnAdd")
+                                .enter({{"CUSTNO", "C1"}})
+                                .addLine({{"ITEMNO", "BOLT"}, {"SHIPQTY", 4}});
+            return edited ? shipment.press("BtnSav").editLine({{"SHIPQTY", 6}}) : shipment;
+        }
+        }
+        return open("銷貨出貨單作業");
+    }
+
+    /// A colleague at another workstation stores a shipment of one BOLT, one KIT and one NUT. Returns how
+    /// long that took; a lock that the first clerk holds makes it fail after the lock's time-out.
+    qint64 colleagueShips() {
+        db::Connection colleague;
+        colleague.connect(databasePath());
+        db::Transaction transaction(colleague);
+        QElapsedTimer clock;
+        clock.start();
+        db::UnitOfWork work(transaction);
+        const QString number = "OD24039999";
+        transaction.execute("insert into jpkshipm (shipno, custno, shipdt, shiptype, io)"
+                            " values (?, 'C1', '2024-03-15', 'OD', 1)",
+                            {number});
+        for (const auto& [key, item] : {std::pair{-1, "BOLT"}, {-2, "KIT"}, {-3, "NUT"}})
+            transaction.execute(
+                "insert into jpkshipd (shipsno, shipno, itemno, io, shipqty, shipprice, lotno)"
+                " values (?, ?, ?, 1, 1, 1, 'ITQTY')",
+                {key, number, item});
+        work.commit();
+        return clock.elapsed();
+    }
+};
+
+TEST_P(TypingClerk, HoldsUpNoColleagueAndBothDocumentsCount) {
+    const TypedCase& typed = GetParam();
+    auto document = type(typed.form, typed.edited);
+    ASSERT_TRUE(isEditing(document));
+    qint64 took = -1;
+    EXPECT_NO_THROW(took = colleagueShips());
+    EXPECT_LT(took, 1000);
+    document.press("BtnSav");
+    EXPECT_EQ(clerk.heard(), "");
+    EXPECT_EQ(rows("select itthisqty from jsaitemm order by itemno").join(u' '), QString(typed.stocks));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, TypingClerk,
+                         testing::Values(TypedCase{Typed::Shipment, false, "-11 -1 -16"},
+                                         TypedCase{Typed::Shipment, true, "-13 -1 -19"},
+                                         TypedCase{Typed::Receipt, false, "9 -1 14"},
+                                         TypedCase{Typed::Receipt, true, "11 -1 17"},
+                                         TypedCase{Typed::OutsourcingOrder, false, "-11 -1 -16"},
+                                         TypedCase{Typed::OutsourcingOrder, true, "-13 -1 -16"},
+                                         TypedCase{Typed::OutsourcingReceipt, false, "-1 0 4"},
+                                         TypedCase{Typed::OutsourcingReceipt, true, "-1 0 5"},
+                                         TypedCase{Typed::ShipmentOfBolts, true, "-7 -1 -1"}),
+                         [](const auto& info) { return nameOf(info.param); });
 
 class LostServer : public ManyClerks, public testing::WithParamInterface<const char*> {};
 

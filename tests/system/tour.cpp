@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QScrollBar>
 
 namespace zumis::test {
 namespace {
@@ -96,7 +98,41 @@ void prepareQueries(ComponentOwner& owner) {
     }
 }
 
+/// Screens at a scaling of 125 %, in the program's own pixels: a 1920x1080 one shows every form whole; a
+/// 1366x768 one scrolls a form that is larger, and hides nothing of it.
+struct Screen {
+    const char* name;
+    QSize size;
+    bool whole;
+};
+const Screen screens[] = {{"1536x864", {1536, 864}, true}, {"1366x768-125", {1093, 614}, false}};
+
 } // namespace
+
+void Tour::checkScreens(FormDriver& driver, const QString& title) {
+    const QSize before = window().size();
+    QMdiArea& desk = window().desk;
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        window().resize(screen.size);
+        QApplication::processEvents();
+        EXPECT_EQ(window().size(), screen.size) << "the window is larger than the screen";
+        const QSize shown = desk.viewport()->size();
+        const QSize reached =
+            shown + QSize(desk.horizontalScrollBar()->maximum(), desk.verticalScrollBar()->maximum());
+        const QWidget& frame = *driver.as<Form>().parentWidget();
+        EXPECT_TRUE(reached.width() >= frame.width() && reached.height() >= frame.height())
+            << "of " << frame.width() << " x " << frame.height() << " only " << reached.width() << " x "
+            << reached.height() << " can be seen";
+        if (screen.whole) {
+            EXPECT_EQ(reached, shown) << "the form needs " << frame.width() << " x " << frame.height();
+        }
+        if (driver.as<Form>().name() == "FPkItShip")
+            driver.picture(title + u'-' + screen.name);
+    }
+    window().resize(before);
+    QApplication::processEvents();
+}
 
 void Tour::visitEveryForm(const QString& title) {
     // The smallest screen that the firm's clerks have, unless pictures are asked for at another size.
@@ -114,6 +150,7 @@ void Tour::visitEveryForm(const QString& title) {
         const QSize needed = driver.as<Form>().minimumSizeHint();
         EXPECT_TRUE(needed.width() <= 1360 && needed.height() <= 650)
             << needed.width() << " x " << needed.height();
+        checkScreens(driver, title + u'-' + entry.name);
         choose(driver, entry.name);
         visitPages(driver, title + u'-' + entry.name);
         prepareQueries(driver.as<Form>());

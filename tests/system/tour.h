@@ -11,7 +11,8 @@ class Tour : public ProgramTest {
 protected:
     /// Opens every form, visits each of its pages and presses Query there, prepares each of its queries and
     /// prints each of its starter formats. In a window of 1366x768, every page must fit and show its captions
-    /// whole, and every grid cell must be legible. With ZUMIS_PICTURES set to a size such as 1920x1080, it
+    /// whole, and every grid cell must be legible; at a scaling of 125 %, it must fit 1920x1080 and scroll on
+    /// 1366x768. With ZUMIS_PICTURES set to a size such as 1920x1080, it
     /// leaves a picture of every page and report in build/pictures/, their names beginning with `title`.
     void visitEveryForm(const QString& title);
 
@@ -25,6 +26,9 @@ protected:
     QStringList formatsRefused;
 
 private:
+    /// The form on the screens of a scaled display: whole on a large one, scrolled on a small one. It leaves
+    /// pictures of the shipment form.
+    void checkScreens(FormDriver& driver, const QString& title);
     void visitPages(FormDriver& driver, const QString& title);
     void choose(FormDriver& driver, const QString& key);
     void printStarterFormats(FormDriver& driver, const QString& title);

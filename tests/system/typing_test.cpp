@@ -25,7 +25,8 @@ struct Document {
     std::map<QString, QString> line;
     /// The boxes that the clerk leaves as the form fills them.
     std::set<QString> leaveAlone;
-    /// Buttons and read-only boxes between the header's boxes: Tab stops on them, Enter passes over them.
+    /// Buttons, read-only boxes, check boxes, and boxes and line columns that the program fills (a number
+    /// that Save gives): Tab stops on them, Enter passes over them, forward and back.
     std::set<QString> passedOver = {};
     /// How the clerk starts the document when it is not with Add, the data it needs put there first.
     void (*start)(Typing&, FormDriver&) = nullptr;
@@ -49,15 +50,19 @@ const Document documents[] = {
      {{"CUSTPAY", "31"}, {"SYSNO", "S1"}},
      {{"TELDT", "2024/03/01|2024/03/02"}, {"CUSTCONTACT", "王先生|李小姐"}, {"TELRMK", "來電|回電"}},
      {}},
-    {"FSaItOrdEdit", {{"CUSTNO", "C1"}}, {{"ITEMNO", "BOLT|NUT"}, {"ORDQTY", "2|3"}}, {}},
-    {"FSaItemPchEdit", {{"CUSTNO", "S1"}}, {{"ITEMNO", "BOLT|NUT"}, {"ORDQTY", "2|3"}}, {}},
-    {"FPkItShip", {{"CUSTNO", "C1"}}, {{"ITEMNO", "BOLT|NUT"}, {"SHIPQTY", "2|3"}}, {}},
-    {"FPkItPchIn", {{"CUSTNO", "S1"}}, {{"ITEMNO", "BOLT|NUT"}, {"SHIPQTY", "2|3"}}, {}},
-    {"FINItemioEdit", {}, {{"RCTN4", "1|2"}, {"ITEMNO", "BOLT|NUT"}, {"IOQTY", "2|3"}}, {}},
-    {"FInItOut", {{"CUSTNO", "C1"}}, {{"ITEMNO", "BOLT|NUT"}, {"IOQTY", "2|3"}}, {}},
-    {"FSaEnQryEdit", {{"CUSTNO", "C1"}}, {{"ITEMNO", "BOLT|NUT"}}, {}},
-    {"FPcItIssuEdit", {{"CUSTNO", "S1"}}, {{"ITEMNO", "BOLT|NUT"}}, {}},
-    {"FPcIssuIn", {{"CUSTNO", "S1"}}, {{"ITEMNO", "BOLT|NUT"}}, {}},
+    {"FSaItOrdEdit", {{"CUSTNO", "C1"}}, {{"ITEMNO", "BOLT|NUT"}, {"ORDQTY", "2|3"}}, {}, {"ORDERNO"}},
+    {"FSaItemPchEdit", {{"CUSTNO", "S1"}}, {{"ITEMNO", "BOLT|NUT"}, {"ORDQTY", "2|3"}}, {}, {"ORDERNO"}},
+    {"FPkItShip", {{"CUSTNO", "C1"}}, {{"ITEMNO", "BOLT|NUT"}, {"SHIPQTY", "2|3"}}, {}, {"SHIPNO", "IO"}},
+    {"FPkItPchIn", {{"CUSTNO", "S1"}}, {{"ITEMNO", "BOLT|NUT"}, {"SHIPQTY", "2|3"}}, {}, {"SHIPNO", "IO"}},
+    {"FINItemioEdit",
+     {},
+     {{"RCTN4", "1|2"}, {"ITEMNO", "BOLT|NUT"}, {"IOQTY", "2|3"}},
+     {},
+     {"M_ITEMIONO", "RCTN4"}},
+    {"FInItOut", {{"CUSTNO", "C1"}}, {{"ITEMNO", "BOLT|NUT"}, {"IOQTY", "2|3"}}, {}, {"SHIPNO"}},
+    {"FSaEnQryEdit", {{"CUSTNO", "C1"}}, {{"ITEMNO", "BOLT|NUT"}}, {}, {"ORDERNO"}},
+    {"FPcItIssuEdit", {{"CUSTNO", "S1"}}, {{"ITEMNO", "BOLT|NUT"}}, {}, {"ORDERNO"}},
+    {"FPcIssuIn", {{"CUSTNO", "S1"}}, {{"ITEMNO", "BOLT|NUT"}}, {}, {"SHIPNO"}},
     {"FInItInvChk", {}, {{"ITEMNO", "BOLT|NUT"}}, {}, {"BtnAppendItRec"}},
     {"FArShipApp", {{"CUSTNO", "C1"}}, {}, {}, {"BtnSumSales", "BtnSetTaxAmt"}},
     {"FApPchInAmtSum", {}, {}, {}, {"BtnSumSales"}, settleTheReceipts, aReceipt},
@@ -70,13 +75,14 @@ const Document documents[] = {
      {},
      fillTheFirstBlankInvoice},
     {"FSaItemEdit", {}, {}, {}, {"ITTHISQTY"}},
-    {"FACAccMEdit", {}, {}, {}},
+    {"FACAccMEdit", {}, {}, {}, {"CRUSER"}},
     {"FPcPcNameEdit", {}, {}, {}},
     {"FAcPropEdit",
      {{"ACCNO", "1101"}, {"CRACCNO", "1102"}, {"DEPACCNO", "6101"}, {"DEPACCDNO", "4101"}},
      {},
-     {}},
-    {"FSaRepairEdit", {{"CUSTNO", "C1"}}, {}, {}},
+     {},
+     {"DEPFACTOR", "QTYCHK"}},
+    {"FSaRepairEdit", {{"CUSTNO", "C1"}}, {}, {}, {"MTORDNO"}},
     {"FACTvLegEdit", {}, {{"ACCNO", "1101|1102"}, {"DBAMT", "5|"}, {"CRAMT", "|5"}}, {}},
 };
 
@@ -99,7 +105,8 @@ private:
     void typeDocument(const Document& document, Qt::Key key);
     QString typeInto(Input& input, const Document& document, int step);
     int seed_ = 0;
-    void typeLines(FormDriver& form, Grid& grid, const Document& document, Qt::Key key);
+    /// The columns where the key stopped.
+    QStringList typeLines(FormDriver& form, Grid& grid, const Document& document, Qt::Key key);
 };
 
 void Typing::goodsDocument(const QString& number, const QString& partner, Currency amount) {
@@ -191,7 +198,7 @@ QString Typing::typeInto(Input& input, const Document& document, int step) {
     return text;
 }
 
-void Typing::typeLines(FormDriver& form, Grid& grid, const Document& document, Qt::Key key) {
+QStringList Typing::typeLines(FormDriver& form, Grid& grid, const Document& document, Qt::Key key) {
     DataSet& lines = *grid.dataSet();
     QStringList cells;
     for (int line = 0; line < 2; ++line) {
@@ -211,6 +218,7 @@ void Typing::typeLines(FormDriver& form, Grid& grid, const Document& document, Q
     }
     EXPECT_EQ(lines.recordCount() - (lines.modified() ? 0 : lines.state() == DataSet::Insert), 2)
         << "two lines typed: " << cells.join(", ").toStdString();
+    return cells;
 }
 
 void Typing::typeDocument(const Document& document, Qt::Key key) {
@@ -242,7 +250,7 @@ void Typing::typeDocument(const Document& document, Qt::Key key) {
         ControlBase* control = controlOf(focused);
         if (linesGrid && control == linesGrid && !linesTyped) {
             linesTyped = true;
-            typeLines(driver, *linesGrid, document, key);
+            path << typeLines(driver, *linesGrid, document, key);
             continue;
         }
         auto* input = dynamic_cast<Input*>(control);
@@ -283,8 +291,10 @@ void Typing::typeDocument(const Document& document, Qt::Key key) {
     for (Input* input : form.all<Input>()) {
         QWidget& box = input->widget();
         const bool reachable = key == Qt::Key_Return ? onRecord(box, form, record) : box.isVisible();
+        const bool passed =
+            key == Qt::Key_Return && document.passedOver.contains(input->fieldName().toUpper());
         if (input->dataSet() == &header && input->editable() && box.focusPolicy() & Qt::TabFocus &&
-            box.isEnabled() && reachable && record.isAncestorOf(&box) && !input->forbidden()) {
+            box.isEnabled() && reachable && record.isAncestorOf(&box) && !input->forbidden() && !passed) {
             EXPECT_TRUE(visited.contains(input)) << input->fieldName().toStdString() << " was passed over";
         }
     }

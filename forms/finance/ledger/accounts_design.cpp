@@ -17,21 +17,21 @@ void designBalanceTable(MemTable& table) {
                   {"ACCDNO2", Text, 0, "明細碼2"},
                   {"ACCDNAME", Text, 40, "明細名稱"},
                   {"ACCDRMK", Text, 120, "備註"},
-                  {"SUMDB", Number, 4, "借方累計", mask::balance},
-                  {"SUMCR", Number, 4, "貸方累計", mask::balance},
-                  {"THISDB", Number, 4, "期末借方餘額", mask::balance},
-                  {"THISCR", Number, 4, "期末貸方餘額", mask::balance},
-                  {"THISDB_CU", Number, 4, "外幣借方餘額", mask::balance},
-                  {"THISCR_CU", Number, 4, "外幣貸方餘額", mask::balance},
-                  {"TTL", Number, 4, "合計", mask::balance},
+                  {"SUMDB", Number, 4, "借方累計", mask::amount},
+                  {"SUMCR", Number, 4, "貸方累計", mask::amount},
+                  {"THISDB", Number, 4, "期末借方餘額", mask::amount},
+                  {"THISCR", Number, 4, "期末貸方餘額", mask::amount},
+                  {"THISDB_CU", Number, 4, "外幣借方餘額", mask::amount},
+                  {"THISCR_CU", Number, 4, "外幣貸方餘額", mask::amount},
+                  {"TTL", Number, 4, "合計", mask::amount},
                   {"RATIO", Number, 4, "比率", mask::percent},
                   {"LegCount", Integer},
                   {"PERIOD", Text, 0, "期間"}});
-    table.calculated("LASTDB", Number, "期初借方餘額", mask::balance);
-    table.calculated("LASTCR", Number, "期初貸方餘額", mask::balance);
+    table.calculated("LASTDB", Number, "期初借方餘額", mask::amount);
+    table.calculated("LASTCR", Number, "期初貸方餘額", mask::amount);
     table.calculated("liz", Integer, "合計層級");
-    table.calculated("SUMAMT", Number, "本期金額", mask::balance);
-    table.calculated("AMTTHIS", Number, "金額", mask::balance);
+    table.calculated("SUMAMT", Number, "本期金額", mask::amount);
+    table.calculated("AMTTHIS", Number, "金額", mask::amount);
     // The balance texts; the statements and the ledgers each have their own names for them.
     table.calculated("str0bln", Text, "期初餘額");
     table.calculated("strSum", Text, "本期增減");

@@ -1,19 +1,13 @@
 // The data sets of the accounting data module, and the columns in which the ledger forms show them.
 #pragma once
 
+#include "forms/base/masks.h"
 #include "platform/dataset/mem_table.h"
 #include "platform/dataset/query.h"
 
 namespace zumis {
 
 struct GridColumn;
-
-namespace mask {
-inline const QString balance = "###,###,###,##0.00";
-inline const QString percent = "##0.00%";
-/// Blank for 0, so that the eye finds the side of a line.
-inline const QString side = "#,##0.##;-#,##0.##; ";
-} // namespace mask
 
 /// The first two characters of each are a pattern for JACLEGM.FINTX.
 inline const QStringList bookChoices{"F%財務", "%T稅務"};

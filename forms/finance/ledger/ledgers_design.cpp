@@ -7,7 +7,7 @@ using namespace ui;
 namespace {
 
 std::vector<GridColumn> ledgerLineColumns() {
-    auto columns = lineColumns(true, "###,###,##0.0");
+    auto columns = lineColumns();
     columns[1].format = "yy/mm/dd";
     columns.insert(columns.end(), {{"LEGYM", "傳票月份", 9}, {"BLNAMT", "結餘金額", 10, mask::side}});
     return columns;

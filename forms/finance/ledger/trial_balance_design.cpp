@@ -16,7 +16,6 @@ TrialBalanceDesign::TrialBalanceDesign(QueryFormDesign& form, AccountsDesign& mo
     form.MGRID.hinted("試算表").design(columns).showFooter(true);
     form.TabSheet1.setContent(form.MGRID);
 
-    const QString whole = "###,###,##0";
     auto& strayLines = form.add<Grid>("DBGrid1", module.QchkLeg).tagged(1).hinted("傳票科目編號檢查");
     strayLines.addsRows = false;
     strayLines.design(withAuditColumns({{"LEGDT", "傳票日", 10, GridColumn::ReadOnly},
@@ -26,8 +25,8 @@ TrialBalanceDesign::TrialBalanceDesign(QueryFormDesign& form, AccountsDesign& mo
                                         {"ACCDNO1", "明細碼1", 8},
                                         {"ACCDNO2", "明細碼2", 8},
                                         {"LEGRMK", "摘要", 28},
-                                        {"DBAMT", "借方", 12, whole},
-                                        {"CRAMT", "貸方", 12, whole},
+                                        {"DBAMT", "借方", 12, mask::side},
+                                        {"CRAMT", "貸方", 12, mask::side},
                                         {"CHECKDT", "票據到期日", 11},
                                         {"CHECKNO", "票據號碼", 12},
                                         {"DBCURR", "外幣借方", 10, mask::side},
@@ -42,8 +41,8 @@ TrialBalanceDesign::TrialBalanceDesign(QueryFormDesign& form, AccountsDesign& mo
                                               .hinted("傳票借貸平衡檢查")
                                               .design({{"LEGDT", "傳票日", 11},
                                                        {"ACLEGNO", "傳票號碼", 12},
-                                                       {"SUMDB", "借方合計", 16, mask::number},
-                                                       {"SUMCR", "貸方合計", 16, mask::number}})});
+                                                       {"SUMDB", "借方合計", 16, mask::amount},
+                                                       {"SUMCR", "貸方合計", 16, mask::amount}})});
 }
 
 } // namespace zumis

@@ -37,6 +37,11 @@ TFMisConstEdit::TFMisConstEdit()
             BtnSecretClick();
     };
     CBAll.onChange = [this] { requery(); };
+    // Every row is committed as it is left, so a change taken back with Esc leaves nothing to save.
+    runAfter(qMain.afterCancel, [this] {
+        if (TR1.active())
+            RollbackEdit();
+    });
 }
 
 void TFMisConstEdit::FormClose() {

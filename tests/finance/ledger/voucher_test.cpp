@@ -25,7 +25,7 @@ TEST_F(Vouchers, AreTypedWithoutTheMouseAndMustBalance) {
     typeKeys("1281\n");
     EXPECT_EQ(form.set("qDtl")["DBAMT"].num(), 50);
     form.addLine({{"ACCNO", "1101"}, {"CRAMT", 1049}});
-    EXPECT_EQ(form.get<Label>("LabelSum").text(), "借方合計:1,050.00   貸方合計:1,049.00  差異：1.00");
+    EXPECT_EQ(form.get<Label>("LabelSum").text(), "借方合計:1,050   貸方合計:1,049  差異：1");
     boxes.expect("借貸不平衡");
     form.press("BtnSav").picture("ledger-voucher");
     EXPECT_THAT(stored(), IsEmpty());

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 namespace zumis::test {
@@ -26,6 +28,20 @@ TEST(MessageBoxes, AShortMessageLeavesTheTitleWhole) {
         ASSERT_GT(titleWidth, 0) << "no box was shown";
         EXPECT_GE(width, titleWidth + 150) << text.toStdString();
     }
+}
+
+// The password prompts go through the masked input box; what is typed there shows as stars.
+TEST(InputBoxes, AMaskedAnswerShowsAsStars) {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget(); auto* edit = box->findChild<QLineEdit*>()) {
+            QTest::keyClicks(edit, "pw1");
+            shown = edit->displayText();
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+    });
+    EXPECT_EQ(dialogs().input("Query", "請 KEYIN 你的登入密碼：", {}, true, true), "PW1");
+    EXPECT_EQ(shown, "***");
 }
 
 } // namespace

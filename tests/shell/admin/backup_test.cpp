@@ -1,6 +1,7 @@
 #include "foundation/session.h"
 #include "platform/core/program_folder.h"
 #include "platform/io/files.h"
+#include "shell/window/main_form.h"
 #include "tests/driver/program_test.h"
 #include "tests/support/database_server.h"
 
@@ -32,10 +33,16 @@ TEST_F(Backup, ARestoredBackupHoldsTheDataOfItsMoment) {
     // On Windows the drive is the machine's own, and may hold the backup of an earlier run.
     const QString backup = drivePath("D:\\BAK\\") + "0315_1030.fdb";
     QFile::remove(backup);
+    setSetting("SYSCOM", "永興螺絲");
     leaveDatabase();
     open(backupForm).press("BtnBackup").picture("admin-backup");
     EXPECT_FALSE(session().gDbMain.connected());
     ASSERT_TRUE(QFile::exists(backup));
+    EXPECT_EQ(status(), "資料庫已離線 請登出後重新登入");
+    // The login screen speaks of no company and of no ended session.
+    chooseMenu("登出");
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(window().windowTitle(), "FMain  進銷存系統");
 
     login();
     insert("jhrempm", {{"empno", "AFTER"}});

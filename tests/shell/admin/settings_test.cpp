@@ -37,6 +37,23 @@ TEST_F(SettingsEditor, ListsByWhoAsksAndAppliesOnClosing) {
     EXPECT_EQ(session().gsBackUpPath, "bak/");
 }
 
+// A row is stored as soon as it is left, and a change taken back with Esc leaves nothing to save: the editor
+// then closes at once, as the first-day guide tells the clerk.
+TEST_F(SettingsEditor, NeedsNoSaveWhenAChangeIsTakenBack) {
+    auto form = open("系統常數管理").submit("edno", "gs%Path").focusCell("CONSTDATA", "qMain");
+    const QStringList keys = form.rows("qMain", "CONSTNO");
+    ASSERT_GE(keys.size(), 2);
+    typeKeys("bak/\n");
+    EXPECT_EQ(stored(keys[0].toUtf8().constData()), "bak/");
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Up);
+    typeKeys("tmp/\x1b\x1b");
+    EXPECT_FALSE(form.offers("BtnSav"));
+    form.press("BtnCls");
+    EXPECT_FALSE(form.isOpen());
+    EXPECT_EQ(stored(keys[0].toUtf8().constData()), "bak/");
+}
+
 TEST_F(SettingsEditor, NeverStoresOrShowsASecretInTheClear) {
     auto form = open("系統常數管理").submit("edno", "gsUserInitPassword");
     boxes.type("初始密碼", "s3cret");
