@@ -64,6 +64,7 @@ void createDatabase(const QString& name, const Account& account) {
     });
 }
 
+#ifndef Q_OS_WIN
 // The engine that makes a database tells every other process that has made one on its lock folder, and
 // waits for each to answer, holding a lock in the folder's shared memory all the while. A process killed
 // meanwhile leaves that lock held for every later maker, for as long as any process keeps the memory open.
@@ -90,6 +91,7 @@ void createApart(const QString& name, const Account& account) {
         throw DatabaseError(said.isEmpty() ? "無法建立資料庫 " + name : said);
     }
 }
+#endif
 
 } // namespace
 
@@ -135,7 +137,14 @@ void Connection::connect(const QString& name, const Account& account) {
 void Connection::create(const QString& name, const Account& account) {
     if (namesServer(name))
         return attach(name, account, true);
+#ifdef Q_OS_WIN
+    // Windows names the engine's shared memory by its file's name alone, so that every process of the machine
+    // shares it whatever its lock folder: a maker on a folder of its own would meet ours there and be
+    // refused.
+    createDatabase(name, account);
+#else
     createApart(name, account);
+#endif
     attach(name, account, false);
 }
 

@@ -85,7 +85,7 @@ std::unique_ptr<QProcess> SafetyTest::startColleague(int number, const QString& 
     environment.insert("TMPDIR", inHome({}));
     environment.insert("XDG_CACHE_HOME", inHome("cache"));
     for (const QString& name : environment.keys())
-        if (name.startsWith("FIREBIRD") || name.startsWith("GTEST_"))
+        if (name.startsWith("FIREBIRD") || name.startsWith("GTEST_") || name == "ZUMIS_TEST_ENGINE")
             environment.remove(name);
 
     auto process = std::make_unique<QProcess>();
