@@ -64,9 +64,16 @@ TEST_F(Database, TheEmbeddedEngineRunsWithTheProgramsSettingsAndLocksOfItsOwn) {
     EXPECT_EQ(scalar("select mon$page_buffers from mon$database"), 4096);
     const QDir locks(db::engineLockFolder());
     EXPECT_FALSE(locks.entryList(QDir::Files).isEmpty()) << locks.path().toStdString();
+    const QString usersFolder =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)).canonicalPath();
+#ifdef Q_OS_WIN
+    // Windows names the engine's shared memory by its file's name alone, whatever the folder: every run keeps
+    // the user's folder, as the program does.
+    EXPECT_TRUE(locks.canonicalPath().startsWith(usersFolder)) << locks.path().toStdString();
+#else
     EXPECT_TRUE(locks.canonicalPath().startsWith(QDir(QDir::tempPath()).canonicalPath()));
-    EXPECT_FALSE(locks.canonicalPath().startsWith(
-        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)).canonicalPath()));
+    EXPECT_FALSE(locks.canonicalPath().startsWith(usersFolder));
+#endif
 
     SKIP_ON_WINDOWS("Linux program beside it that shares its locks");
     connection().disconnect();
