@@ -207,8 +207,10 @@ void Combo::fillNow() const {
 }
 
 bool Combo::handle(QEvent& event) {
-    if (event.type() == QEvent::FocusIn || event.type() == QEvent::KeyPress ||
-        event.type() == QEvent::MouseButtonPress || event.type() == QEvent::InputMethod)
+    // Not on taking the focus: a form opens with the focus in its first box, and the clerk may pass over it.
+    // Whatever uses the list comes as one of these first.
+    if (event.type() == QEvent::KeyPress || event.type() == QEvent::MouseButtonPress ||
+        event.type() == QEvent::InputMethod)
         fillNow();
     return Input::handle(event);
 }

@@ -86,9 +86,10 @@ public:
     QStringList items() const;
     /// Keeps the text that is showing. Replaces a fill that has not run yet.
     void setItems(const QStringList& items);
-    /// Runs `fill` when the items are first needed: when the list drops down, the box takes the focus, a key
-    /// or the wheel reaches it, or code asks for them. Opening a form so does not wait for every list that
-    /// costs a query. A list-only box is sized by its items, and is filled at once.
+    /// Runs `fill` when the items are first needed: when the list drops down, a key, a click, typing or the
+    /// wheel reaches the box, or code asks for them. Taking the focus alone does not, so opening a form with
+    /// the focus in such a box does not wait for its list either. A list-only box is sized by its items, and
+    /// is filled at once.
     void fillWhenNeeded(const Handler& fill);
     /// Gives it the items of `source` when its own are first needed.
     void takeItemsFrom(Combo& source);

@@ -60,8 +60,11 @@ TFMDIA0::TFMDIA0() : previousHandler_(setErrorHandler(showUnhandledError)) {
 void TFMDIA0::keepInSight(QWidget& widget) {
     const QRect shown = desk.viewport()->rect().marginsRemoved(QMargins(4, 4, 4, 4));
     const QRect place(widget.mapTo(desk.viewport(), QPoint()), widget.size());
+    // What the desk can show without scrolling is shown so, labels and all, rather than at an edge.
     const auto scroll = [](QScrollBar& bar, int from, int to, int first, int last) {
-        if (to > last)
+        if (to + bar.value() - bar.minimum() <= last)
+            bar.setValue(bar.minimum());
+        else if (to > last)
             bar.setValue(bar.value() + std::min(to - last, from - first));
         else if (from < first)
             bar.setValue(bar.value() - (first - from));

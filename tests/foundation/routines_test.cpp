@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 namespace zumis::test {
 namespace {
@@ -103,8 +104,12 @@ TEST_F(Routines, AComboBoxIsFilledFromItsTableWhenItIsFirstUsed) {
     // What is added before the first use is offered.
     insert("jsaitemm", {{"itemno", "A4"}, {"itemno2", "WASHER"}});
 
+    // The focus alone does not read it; the first key does.
     QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(&categories, &focus);
+    EXPECT_EQ(categories.count(), 0);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    QApplication::sendEvent(&categories, &key);
     ASSERT_EQ(categories.count(), 4);
     EXPECT_EQ(categories.currentText(), "NUT");
     EXPECT_EQ(categories.currentIndex(), 2);

@@ -1,10 +1,13 @@
 #include "foundation/data/shared_data.h"
+#include "foundation/session.h"
 #include "platform/io/files.h"
 #include "platform/io/picture.h"
 #include "sales/items/item_form.h"
 #include "tests/driver/program_test.h"
 #include "tests/support/outside_tools.h"
 #include "tests/support/report_catcher.h"
+
+#include <QApplication>
 
 namespace zumis::test {
 namespace {
@@ -163,6 +166,28 @@ TEST_F(Items, TheListShowsWhatAwaitsApproval) {
                               {"ctnerqty", awaiting}});
     EXPECT_THAT(open("產品主檔編輯").rows("qMain", "ITEMNO, IOQTY_WAITING"),
                 ElementsAre("A|7.5", "B|", "C|"));
+}
+
+// The form opens with the focus in its category box, whose list is a pass over every item: the list is read
+// when the clerk first uses the box, not by the opening.
+TEST_F(Items, TheOpeningFocusReadsNoPickList) {
+    item("A", "螺帽");
+    QStringList lists;
+    session().gDbMain.beforeCall = [&](const QString& sql) {
+        if (sql.startsWith("select distinct"))
+            lists << sql;
+    };
+    const auto stopWatching = qScopeGuard([] { session().gDbMain.beforeCall = nullptr; });
+    auto form = open("產品主檔編輯");
+    auto& categories = form.get<Combo>("DBCategory");
+    ASSERT_EQ(QApplication::focusWidget(), &categories);
+    EXPECT_EQ(lists.join(u';'), "");
+    EXPECT_EQ(categories.count(), 0);
+
+    pressKey(Qt::Key_End);
+    ASSERT_EQ(lists.size(), 1);
+    EXPECT_THAT(lists[0].toStdString(), HasSubstr("from jsaitemm"));
+    EXPECT_GE(categories.findText("螺帽"), 0);
 }
 
 TEST_F(Items, ImportAndTheBulkFillAreOneEditEach) {

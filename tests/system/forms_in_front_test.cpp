@@ -3,6 +3,7 @@
 #include "tests/driver/trading_test.h"
 
 #include <QApplication>
+#include <QScrollBar>
 
 namespace zumis::test {
 namespace {
@@ -130,6 +131,10 @@ TEST_F(FocusShows, OnAFormWiderThanTheScreen) {
     QWidget& desk = *window().desk.viewport();
     EXPECT_TRUE(desk.rect().contains(QRect(close.mapTo(&desk, QPoint()), close.size())));
     ship.picture("shipment-1366x768-125-closing");
+    // Back at the first box, the desk shows the form from its edge again, the box's label with it.
+    ship.focus("CUSTNO");
+    const QScrollBar& across = *window().desk.horizontalScrollBar();
+    EXPECT_EQ(across.value(), across.minimum());
 }
 
 } // namespace
