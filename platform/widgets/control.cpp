@@ -74,6 +74,13 @@ ControlBase::ControlBase() : watcher_(std::make_unique<Watcher>(*this)) {}
 
 ControlBase::~ControlBase() = default;
 
+ControlBase* controlOf(QWidget* widget) {
+    for (; widget; widget = widget->parentWidget())
+        if (auto* control = dynamic_cast<ControlBase*>(widget))
+            return control;
+    return nullptr;
+}
+
 void ControlBase::adopted() {
     widget().setObjectName(name());
     if (auto* window = dynamic_cast<QWidget*>(owner()); window && !widget().parentWidget())

@@ -61,6 +61,9 @@ private:
     bool picksOnF1_ = false;
 };
 
+/// The control that a widget is part of: the widget itself, or the nearest of its parents that is one.
+ControlBase* controlOf(QWidget* widget);
+
 /// A Qt widget as a control. The setters return the control, so that a layout can chain them.
 template <class Self, class Widget, class Base = ControlBase>
 class Control : public Widget, public Base {

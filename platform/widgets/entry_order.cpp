@@ -18,13 +18,6 @@
 namespace zumis {
 namespace {
 
-ControlBase* controlOf(QWidget* widget) {
-    for (; widget; widget = widget->parentWidget())
-        if (auto* control = dynamic_cast<ControlBase*>(widget))
-            return control;
-    return nullptr;
-}
-
 /// The window whose components the control is: a form or a dialog.
 QWidget* windowOf(QWidget& widget) {
     ControlBase* control = controlOf(&widget);

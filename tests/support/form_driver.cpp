@@ -5,6 +5,7 @@
 #include "tests/support/printers.h"
 
 #include <QDir>
+#include <QTabBar>
 #include <QTest>
 
 namespace zumis::test {
@@ -298,6 +299,16 @@ FormDriver& FormDriver::close() {
 FormDriver& FormDriver::picture(const QString& name) {
     savePicture(*widget_->window(), name);
     return *this;
+}
+
+QString describe(QWidget* widget) {
+    if (qobject_cast<QTabBar*>(widget))
+        return "a tab bar";
+    ControlBase* control = controlOf(widget);
+    const auto* input = dynamic_cast<Input*>(control);
+    if (input && !input->fieldName().isEmpty())
+        return input->fieldName();
+    return control ? control->name() : QString(widget ? widget->metaObject()->className() : "nothing");
 }
 
 } // namespace zumis::test

@@ -19,6 +19,8 @@ void savePicture(QWidget& widget, const QString& name);
 /// Every cell of every row of the grid, the current one and the others, must be legible: text that stands
 /// out from its background at least 4.5 to 1.
 void expectLegible(Grid& grid);
+/// Names a widget in a test's message: the field of its box, else its control's name, else its class.
+QString describe(QWidget* widget);
 
 class FormDriver {
 public:

@@ -5,27 +5,9 @@
 #include "platform/widgets/entry_order.h"
 
 #include <QApplication>
-#include <QTabBar>
 
 namespace zumis::test {
 namespace {
-
-ControlBase* controlOf(QWidget* widget) {
-    for (; widget; widget = widget->parentWidget())
-        if (auto* control = dynamic_cast<ControlBase*>(widget))
-            return control;
-    return nullptr;
-}
-
-QString describe(QWidget* widget) {
-    if (qobject_cast<QTabBar*>(widget))
-        return "a tab bar";
-    ControlBase* control = controlOf(widget);
-    const auto* input = dynamic_cast<Input*>(control);
-    if (input && !input->fieldName().isEmpty())
-        return input->fieldName();
-    return control ? control->name() : QString(widget ? widget->metaObject()->className() : "nothing");
-}
 
 QWidget* focused() {
     return QApplication::focusWidget();

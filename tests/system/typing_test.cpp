@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QRadioButton>
-#include <QTabBar>
 
 #include <set>
 
@@ -145,24 +144,6 @@ void fillTheFirstBlankInvoice(Typing& test, FormDriver& form) {
         .press("BtnExpNewInvoRec")
         .press("BtnSaveNewInvoRec")
         .press("BtnGoToFirstBlank");
-}
-
-/// The control that a widget is part of.
-ControlBase* controlOf(QWidget* widget) {
-    for (; widget; widget = widget->parentWidget())
-        if (auto* control = dynamic_cast<ControlBase*>(widget))
-            return control;
-    return nullptr;
-}
-
-QString describe(QWidget* widget) {
-    if (qobject_cast<QTabBar*>(widget))
-        return "a tab bar";
-    ControlBase* control = controlOf(widget);
-    const auto* input = dynamic_cast<Input*>(control);
-    if (input && !input->fieldName().isEmpty())
-        return input->fieldName();
-    return control ? control->name() : QString(widget ? widget->metaObject()->className() : "nothing");
 }
 
 /// Whether the page that holds the widget can be brought to the front within the record: the pages of a
