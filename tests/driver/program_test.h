@@ -35,6 +35,15 @@ protected:
     using Rights = std::vector<std::pair<QString, QString>>;
     /// Logs in anew as a user (password PW) who has exactly these rights.
     void loginWithRights(const Rights& rights, const QString& user = "CLERK", const QString& signature = {});
+    /// Logs in anew as a user who may open the forms of these entries, each of which has a `caption`, and
+    /// add, change or delete nothing in them (NNN&&).
+    template <class Entries>
+    void loginLookingOnly(const Entries& entries) {
+        Rights rights;
+        for (const auto& entry : entries)
+            rights.emplace_back(entry.caption, "NNN&&");
+        loginWithRights(rights);
+    }
     void addUser(const QString& user, const Rights& rights = {}, const QString& signature = {});
     /// Logs out first when somebody is logged in, then uses the login form.
     void login(const QString& user = "ADMIN", const QString& password = "PW");

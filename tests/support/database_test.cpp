@@ -118,6 +118,20 @@ QStringList DatabaseTest::rows(const QString& sql, const Values& values) {
     return texts;
 }
 
+void DatabaseTest::addLathe(const std::vector<int>& months, int monthly) {
+    insert("jacpropm", {{"propno", "M1"},
+                        {"propname", "車床"},
+                        {"accno", "1501"},
+                        {"craccno", "1502"},
+                        {"depaccno", "6201"},
+                        {"initdt", QDate(2024, 1, 5)},
+                        {"initvalue", 100000},
+                        {"useyy", 5},
+                        {"fndt", noDate}});
+    for (int month : months)
+        insert("jacpropmndep", {{"propno", "M1"}, {"ym", month}, {"acudepvalue", monthly}});
+}
+
 void DatabaseTest::insert(const QString& table, const std::vector<std::pair<QString, Value>>& columns) {
     QStringList names;
     Values values;

@@ -38,6 +38,8 @@ protected:
     /// Inserts one row: insert("jsaitemm", {{"itemno", "BOLT"}, {"itprice", 25}}).
     void insert(const QString& table, const std::vector<std::pair<QString, Value>>& columns);
     Currency stockOf(const QString& item);
+    /// The lathe M1, bought on 2024/1/5 for 100,000 over five years, depreciated by `monthly` in each month.
+    void addLathe(const std::vector<int>& months, int monthly);
     testing::AssertionResult booksAreSound();
 
     /// Sets the workstation's clock, and stops it there.

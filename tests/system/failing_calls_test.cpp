@@ -425,17 +425,7 @@ TEST_F(FailingCalls, PostingTheCashBook) {
 
 // 100 a month in February and March.
 TEST_F(FailingCalls, PostingDepreciation) {
-    insert("jacpropm", {{"propno", "M1"},
-                        {"propname", "車床"},
-                        {"accno", "1501"},
-                        {"craccno", "1502"},
-                        {"depaccno", "6201"},
-                        {"initdt", QDate(2024, 1, 5)},
-                        {"initvalue", 100000},
-                        {"useyy", 5},
-                        {"fndt", noDate}});
-    for (int month = 202401; month <= 202404; ++month)
-        insert("jacpropmndep", {{"propno", "M1"}, {"ym", month}, {"acudepvalue", 100}});
+    addLathe({202401, 202402, 202403, 202404}, 100);
     const auto prepare = [&] {
         return open("財產管理")
             .showPage("TabSums")

@@ -23,17 +23,7 @@ protected:
         execute("insert into jpkshippayd (pk_shippay, paydt, accno, payrmk, cashin, cashamt, checkbank)"
                 " values (gen_id(mis_sno, 1), '2024-03-10', '4101', '廢料收入', 500, 0, '現金')");
         // A machine depreciated in February and March.
-        insert("jacpropm", {{"propno", "M1"},
-                            {"propname", "車床"},
-                            {"accno", "1501"},
-                            {"craccno", "1502"},
-                            {"depaccno", "6201"},
-                            {"initdt", QDate(2024, 1, 5)},
-                            {"initvalue", 100000},
-                            {"useyy", 5},
-                            {"fndt", noDate}});
-        for (int month : {202402, 202403})
-            insert("jacpropmndep", {{"propno", "M1"}, {"ym", month}, {"acudepvalue", 1389}});
+        addLathe({202402, 202403}, 1389);
         // February's sales, a note payable due today, and a line on an account that the chart lacks.
         book({2024, 2, 15}, {{"1102", 20000}, {"4101", -20000}});
         addDetail("2131", "S1", "永豐");
@@ -96,10 +86,7 @@ TEST_F(WriteRights, AClerkWhoMayOnlyLookStoresNothing) {
          },
          "select itthisqty from jsaitemm"},
     };
-    Rights lookOnly;
-    for (const auto& button : buttons)
-        lookOnly.emplace_back(button.caption, "NNN&&");
-    loginWithRights(lookOnly);
+    loginLookingOnly(buttons);
     for (const auto& button : buttons) {
         SCOPED_TRACE(button.caption.toStdString());
         const Value before = scalar(button.stored);

@@ -34,10 +34,7 @@ TEST_F(PostingRights, AClerkWhoMayOnlyLookPostsNothing) {
                  {"生產委外進貨作業", "EdSno", "SU1", "BtnSendToLeg"},
                  {"選取出貨單請款作業", {}, "C1", "btnSendtoLeg"},
                  {"選取進貨單付款作業", {}, "S1", "btnLeg"}};
-    Rights lookOnly;
-    for (const auto& entry : forms)
-        lookOnly.emplace_back(entry.caption, "NNN&&");
-    loginWithRights(lookOnly);
+    loginLookingOnly(forms);
     for (const auto& entry : forms) {
         SCOPED_TRACE(entry.caption.toStdString());
         auto form = open(entry.caption);
